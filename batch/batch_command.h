@@ -1,0 +1,45 @@
+// The batch recoding command, without any window: every step in order, with
+// everything a person must see or answer asked of a BatchUi.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "batch/recoders.h"
+#include "calculator/report_sink.h"
+
+namespace kinecalc {
+
+struct FileDialogSettings {
+    std::string title;             // "Выбрать UP" / "Выбрать CLSF"
+    std::string defaultExtension;  // "UP" / "CLS"
+    std::string filter;            // description|pattern pairs separated by '|'
+};
+
+FileDialogSettings DialogSettingsForMethod(int methodIndex);
+
+class BatchUi {
+public:
+    virtual ~BatchUi() = default;
+    // The chosen file name (possibly empty), or nullopt when cancelled.
+    virtual std::optional<std::string> ChooseFile(const FileDialogSettings& settings) = 0;
+    virtual void ShowMessage(const std::string& text) = 0;          // plain message box
+    virtual void Inform(const std::string& text) = 0;               // information, button Yes
+    virtual bool ConfirmOverwrite(const std::string& text) = 0;     // Yes / No
+    // Opens the finished log for viewing without waiting; returns 0 on
+    // success, else the launcher's error code.
+    virtual int OpenForViewing(const std::string& logPath) = 0;
+    // Progress of the recoder; the default reports nothing and never cancels.
+    virtual RecodeProgress Progress() { return {}; }
+};
+
+// Runs the command for the machine and method. With chosenFile set (a file
+// dropped on the window) the dialog is skipped as if that file was chosen.
+void RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const LogMessageSink& log,
+                     const std::optional<std::string>& chosenFile = std::nullopt);
+
+// Opens path in the desktop's text viewer, never through a shell. Returns 0
+// when the viewer started, else an error code.
+int OpenInTextViewer(const std::string& path);
+
+}  // namespace kinecalc

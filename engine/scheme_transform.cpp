@@ -1,0 +1,218 @@
+#include <cmath>
+
+#include "tolerance.h"
+#include "transforms.h"
+
+namespace kinecalc {
+
+namespace {
+
+const double kPi = 2.0 * std::asin(1.0);
+const double kHalfPi = kPi / 2.0;
+const double kThreeHalfPi = 3.0 * kPi / 2.0;
+const double kTwoPi = 2.0 * kPi;
+const double kC45 = std::cos(45.0 * DegreeFactor);  // not 1/sqrt(2)
+
+double Clamp1(double x) { return x > 1.0 ? 1.0 : (x < -1.0 ? -1.0 : x); }
+double Acos(double x) { return std::acos(Clamp1(x)); }
+double Asin(double x) { return std::asin(Clamp1(x)); }
+
+void AnglesToVector(int type, const double* angles, double* v) {
+    const double a = angles[0] * DegreeFactor;
+    const double b = angles[1] * DegreeFactor;
+    const double c = angles[2] * DegreeFactor;
+    switch (type) {
+    case 0:
+    case 7:
+        v[0] = std::sin(a) * std::sin(c);
+        v[1] = -std::sin(a) * std::cos(c);
+        v[2] = std::cos(a);
+        break;
+    case 1:
+        v[0] = kC45 * std::sin(b) * std::cos(c) + 0.5 * (1 - std::cos(b)) * std::sin(c);
+        v[1] = kC45 * std::sin(b) * std::sin(c) - 0.5 * (1 - std::cos(b)) * std::cos(c);
+        v[2] = 0.5 * (1 + std::cos(b));
+        break;
+    case 2:
+        v[0] = kC45 * std::sin(b) * std::cos(c) - 0.5 * (1 - std::cos(b)) * std::sin(c);
+        v[1] = kC45 * std::sin(b) * std::sin(c) + 0.5 * (1 - std::cos(b)) * std::cos(c);
+        v[2] = 0.5 * (1 + std::cos(b));
+        break;
+    case 3:
+        v[0] = std::sin(b) * std::cos(c);
+        v[1] = std::sin(b) * std::sin(c);
+        v[2] = std::cos(b);
+        break;
+    case 4:
+        v[0] = std::cos(a) * std::sin(b);
+        v[1] = -std::sin(a);
+        v[2] = std::cos(a) * std::cos(b);
+        break;
+    case 5:
+        v[0] = -std::sin(a) * std::sin(c);
+        v[1] = std::sin(a) * std::cos(c);
+        v[2] = std::cos(a);
+        break;
+    case 6:
+        v[0] = std::sin(b);
+        v[1] = 0;
+        v[2] = std::cos(b);
+        break;
+    case 8:
+        v[0] = 0;
+        v[1] = std::sin(a);
+        v[2] = std::cos(a);
+        break;
+    default:
+        v[0] = 0;
+        v[1] = 0;
+        v[2] = 1;
+        break;
+    }
+}
+
+// The quadrant tables below are tried top to bottom and every rule whose
+// condition holds assigns, so the later rule wins where two hold; where none
+// holds (exactly at +-eps) the azimuth stays 0.
+
+double AzimuthType0(double i, double j) {  // A about X, then C about Z
+    double c = 0;
+    if (GeEps(i, 0) && LeEps(j, 0)) c = ZeroEps(j) ? kHalfPi : -std::atan(i / j);
+    if (GeEps(i, 0) && GtEps(j, 0)) c = kPi - std::atan(i / j);
+    if (LtEps(i, 0) && GtEps(j, 0)) c = kPi - std::atan(i / j);
+    if (LtEps(i, 0) && LeEps(j, 0)) c = ZeroEps(j) ? kThreeHalfPi : kTwoPi - std::atan(i / j);
+    return c;
+}
+
+double AzimuthType5(double i, double j) {  // A about X reversed, then C
+    double c = 0;
+    if (LeEps(i, 0) && GtEps(j, 0)) c = -std::atan(i / j);
+    if (LeEps(i, 0) && LeEps(j, 0)) c = ZeroEps(j) ? kHalfPi : kPi - std::atan(i / j);
+    if (GtEps(i, 0) && LtEps(j, 0)) c = kPi - std::atan(i / j);
+    if (GtEps(i, 0) && GeEps(j, 0)) c = ZeroEps(j) ? kThreeHalfPi : kTwoPi - std::atan(i / j);
+    return c;
+}
+
+double AzimuthType3(double i, double j) {  // B about Y, then C about Z
+    double c = 0;
+    if (GtEps(i, 0) && GtEps(j, 0)) c = std::atan(j / i);
+    if (LeEps(i, 0) && GeEps(j, 0)) c = ZeroEps(i) ? kHalfPi : kPi + std::atan(j / i);
+    if (LtEps(i, 0) && LtEps(j, 0)) c = kPi + std::atan(j / i);
+    if (GeEps(i, 0) && LeEps(j, 0)) c = ZeroEps(i) ? kThreeHalfPi : kTwoPi + std::atan(j / i);
+    return c;
+}
+
+double AzimuthNutating(double s, double t) {
+    double c = 0;
+    if (GeEps(s, 0) && LeEps(t, 0)) c = ZeroEps(s) ? 0 : kHalfPi + std::atan(t / s);
+    if (GtEps(s, 0) && GtEps(t, 0)) c = kHalfPi + std::atan(t / s);
+    if (LeEps(s, 0) && GeEps(t, 0)) c = ZeroEps(s) ? kPi : kThreeHalfPi + std::atan(t / s);
+    if (LtEps(s, 0) && LtEps(t, 0)) c = kThreeHalfPi + std::atan(t / s);
+    return c;
+}
+
+double FoldBelowFullTurn(double c) { return GeEps(c, kTwoPi) ? c - kTwoPi : c; }
+
+double FoldNutating(double c) {
+    if (GeEps(c, kTwoPi)) c = c - kTwoPi;
+    if (LeEps(c, -kTwoPi)) c = c + kTwoPi;
+    return c;
+}
+
+void SolveTiltAndTurn(double tilt, double azimuth, bool tiltInSlotB, double* s) {
+    const int tiltSlot = tiltInSlotB ? 1 : 0;
+    s[tiltSlot] = tilt;
+    s[2] = azimuth;
+    s[3 + tiltSlot] = -tilt;
+    s[5] = FoldBelowFullTurn(azimuth + kPi);
+}
+
+void SolveNutating(int type, double* v, double* s) {
+    // Both nutating types mirror a negative k: no angle of a 45-degree head
+    // reaches below the horizontal, and the nearest reachable vector is |k|.
+    if (v[2] < 0) v[2] = std::fabs(v[2]);
+    const double i = v[0], j = v[1], k = v[2];
+    const double b1 = Acos(2 * k - 1);
+    const double pairTilt[2] = {b1, -b1};
+    const double pairB[2] = {kC45 * std::sin(b1), kC45 * std::sin(kTwoPi - b1)};
+    for (int pair = 0; pair < 2; ++pair) {
+        const double b = pairB[pair];
+        const double sv = type == 1 ? i * (1 - k) + j * b : -i * (1 - k) + j * b;
+        const double tv = type == 1 ? j * (1 - k) - i * b : -j * (1 - k) - i * b;
+        const double c = FoldNutating(AzimuthNutating(sv, tv));
+        double* first = s + 6 * pair;
+        first[1] = pairTilt[pair];
+        first[2] = c;
+        first[4] = pairTilt[pair];
+        first[5] = FoldNutating(c - kTwoPi);
+    }
+}
+
+void SolveSingleAxis(double x, double k, double* first, double* second) {
+    double angle = 0;
+    if (GeEps(x, 0)) angle = Acos(k);
+    if (LtEps(x, 0) && LtEps(k, 0)) angle = kPi + std::atan(x / k);
+    if (LtEps(x, 0) && !LtEps(k, 0)) angle = ZeroEps(k) ? kThreeHalfPi : kTwoPi + std::atan(x / k);
+    *first = angle;
+    *second = angle - kTwoPi;
+}
+
+void VectorToAngles(int type, double* v, double* s) {
+    for (int n = 0; n < AngleSlotCount; ++n) s[n] = 0;
+
+    const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    if (ZeroEps(length)) {
+        v[0] = 0;
+        v[1] = 0;
+        v[2] = 1;
+    } else if (!EqEps(length, 1)) {
+        v[0] = v[0] / length;
+        v[1] = v[1] / length;
+        v[2] = v[2] / length;
+    }
+
+    switch (type) {
+    case 0:
+    case 7:
+        SolveTiltAndTurn(Acos(v[2]), AzimuthType0(v[0], v[1]), false, s);
+        break;
+    case 5:
+        SolveTiltAndTurn(Acos(v[2]), AzimuthType5(v[0], v[1]), false, s);
+        break;
+    case 3:
+        SolveTiltAndTurn(Acos(v[2]), AzimuthType3(v[0], v[1]), true, s);
+        break;
+    case 1:
+    case 2:
+        SolveNutating(type, v, s);
+        break;
+    case 4:
+        s[0] = -Asin(v[1]);
+        s[1] = ZeroEps(v[2]) ? 0 : std::atan(v[0] / v[2]);
+        break;
+    case 6:
+        v[1] = 0;  // a single B axis cannot lean the tool along j
+        SolveSingleAxis(v[0], v[2], &s[1], &s[4]);
+        break;
+    case 8:
+        v[0] = 0;  // a single A axis cannot lean the tool along i
+        SolveSingleAxis(v[1], v[2], &s[0], &s[3]);
+        break;
+    default:
+        break;
+    }
+
+    for (int n = 0; n < AngleSlotCount; ++n) s[n] = s[n] / DegreeFactor;
+}
+
+}  // namespace
+
+int TransformScheme(int schemeType, int direction, double* angles, double* vector) {
+    if (direction == 0)
+        AnglesToVector(schemeType, angles, vector);
+    else
+        VectorToAngles(schemeType, vector, angles);
+    return 0;
+}
+
+}  // namespace kinecalc

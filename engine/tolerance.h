@@ -1,0 +1,23 @@
+// Tolerance tests shared by every calculation, with one absolute tolerance.
+// Each test is a single comparison (negated for the first four), which fixes
+// what a NaN operand gives: EqEps, ZeroEps, GeEps and GtEps say 1, LeEps and
+// LtEps say 0.
+#pragma once
+
+namespace kinecalc {
+
+inline constexpr double Eps = 1e-6;
+
+int EqEps(double a, double b);   // |a - b| <= eps
+int ZeroEps(double a);           // |a| <= eps
+int GeEps(double a, double b);   // a > b - eps
+int GtEps(double a, double b);   // a > b + eps
+int LeEps(double a, double b);   // a < b + eps
+int LtEps(double a, double b);   // a < b - eps
+
+// Steps the angle by whole periods into [-period, period): first up while
+// below -period, then down while at or above period. A non-finite angle comes
+// back unchanged; one of magnitude 2^52 or more is first reduced with fmod.
+double WrapAngle(double angle, double period);
+
+}  // namespace kinecalc
