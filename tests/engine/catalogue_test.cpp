@@ -1,1 +1,98 @@
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/catalogue.h"
+
+namespace kinecalc {
+namespace {
+
+TEST(Catalogue, RowsAreNumberedByTheirIndexAndCarryTheirSchemes) {
+    const int schemes[MachineCount] = {99, 7, 0, 1, 0, 2, 2, 3, 3, 4, 4, 4, 3, 5, 6, 3, 8, -1};
+    for (int row = 0; row < MachineCount; ++row) {
+        EXPECT_EQ(MachineTable[row].Number, row);
+        EXPECT_EQ(MachineTable[row].SchemeType, schemes[row]) << "row " << row;
+    }
+    EXPECT_EQ(MachineTable[0].SchemeType, SchemeSpherical);
+    EXPECT_EQ(MachineTable[17].SchemeType, SchemeNone);
+    EXPECT_TRUE(IsMachineIndex(0));
+    EXPECT_TRUE(IsMachineIndex(17));
+    EXPECT_FALSE(IsMachineIndex(18));
+    EXPECT_FALSE(IsMachineIndex(-1));
+}
+
+TEST(Catalogue, MixedAlphabetNamesKeepTheirExactBytes) {
+    struct Case {
+        int row;
+        const char* bytes;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        {0, "\x43\xF4\xE5\xF0\xE8\xF7\xE5\xF1\xEA\xE8\x65", "Cферическиe"},
+        {8, "\x42\xD4\x2D\x35\x42\x43", "BФ-5BC"},
+        {11, "\x3E\xD4\xCF\x2D\x31\x34\xC2\x37", ">ФП-14В7"},
+        {13, "\x50\xD4\xCF\x2D\x36\x4B", "PФП-6K"},
+        {16, "\x4B\xEB\xE5\xEF\x2E\x20\xE0\xE2\xF2\x2E\x20\x49\x70\x61\x63", "Kлеп. авт. Ipac"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(MachineTable[c.row].Name, c.bytes) << "row " << c.row;
+        EXPECT_EQ(MachineName(c.row), c.utf8) << "row " << c.row;
+    }
+    // The Latin letters stay Latin after the conversion: row 0 starts with
+    // ASCII 'C' and ends with ASCII 'e', the Cyrillic ones are two bytes each.
+    const std::string spherical = MachineName(0);
+    EXPECT_EQ(spherical.front(), 'C');
+    EXPECT_EQ(spherical.back(), 'e');
+    EXPECT_EQ(spherical.size(), 2u + 9u * 2u);
+}
+
+TEST(Catalogue, ConversionCoversTheWholeCodePage) {
+    EXPECT_EQ(Cp1251ToUtf8("\xC0\xDF\xE0\xFF"), "АЯая");
+    EXPECT_EQ(Cp1251ToUtf8("\xA8\xB8\xB9\x88"), "Ёё№€");
+    EXPECT_EQ(Cp1251ToUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
+    EXPECT_EQ(Cp1251ToUtf8("\x98"), "\xEF\xBF\xBD");  // unassigned byte still shows
+}
+
+TEST(Catalogue, AxisSummariesOfEveryRow) {
+    const char* expected[MachineCount] = {
+        "Cферическиe - оси Theta (+0.0,+180.0), Phi (+0.0,+360.0)",
+        "MAG3ex - оси A (-110.0,+110.0), C (-360.0,+360.0)",
+        "Variaxis-630 - оси A (-120.0,+30.0), C (-360.0,+360.0)",
+        "DMU-50ev - оси B (+0.0,+180.0), C (-360.0,+360.0)",
+        "DMU-125PA - оси A (-120.0,+10.0), C (-360.0,+360.0)",
+        "DMU-125PB - оси B (+0.0,+180.0), C (-360.0,+360.0)",
+        "DMU-200PT - оси B (+0.0,+180.0), C (-360.0,+360.0)",
+        "V-STAR (+POGO) - оси B (-110.0,+110.0), C (-400.0,+400.0)",
+        "BФ-5BC - оси B (-110.0,+110.0), C (-360.0,+360.0)",
+        "FSQV-80KR - оси A (-180.0,+30.0), B (-90.0,+90.0)",
+        "MA655c5 - оси A (-21.5,+21.5), B (-21.5,+21.5)",
+        ">ФП-14В7 - оси A (-21.5,+21.5), B (-21.5,+21.5)",
+        "NC-1325IP - оси B (-105.0,+105.0), C (-200.0,+200.0)",
+        "PФП-6K - оси A (-30.0,+30.0), C (-270.0,+270.0)",
+        "AGP630-800b - оси B (-360.0,+360.0)",
+        "DMU-35M - оси B (-15.0,+105.0), C (-360.0,+360.0)",
+        "Kлеп. авт. Ipac - оси A (-180.0,+180.0)",
+        "none - оси ",
+    };
+    for (int row = 0; row < MachineCount; ++row) EXPECT_EQ(AxisSummary(row), expected[row]) << "row " << row;
+}
+
+TEST(Catalogue, LabelsCaptionsAndPrefixes) {
+    EXPECT_EQ(AxisLabelCaption(0, 0), "Theta=");
+    EXPECT_EQ(AxisLabelCaption(0, 2), "r=");
+    EXPECT_EQ(AxisLabelCaption(16, 1), "B*=");
+    EXPECT_EQ(AxisLabelCaption(16, 2), "E*=");
+    EXPECT_EQ(AxisLabelCaption(17, 0), "A=");
+    EXPECT_EQ(WindowCaptionSuffix(5), "  Machine:( DMU-125PB )");
+    EXPECT_EQ(WindowCaptionSuffix(17), "  Machine:( none )");
+    EXPECT_EQ(MessagePrefix(3), "DMU-50ev>");
+    EXPECT_EQ(MessagePrefix(13), "PФП-6K>");
+    // Row 16 keeps limits for its absent slots; they are data, never shown.
+    EXPECT_EQ(MachineTable[16].AxisPresent[1], 0);
+    EXPECT_EQ(MachineTable[16].AxisLimit[1].Min, -12);
+    EXPECT_EQ(MachineTable[16].AxisLimit[2].Max, 360);
+}
+
+}  // namespace
+}  // namespace kinecalc
