@@ -4,10 +4,12 @@
 //
 //   kinecalc-recode-bench [--lines N] [--dir FOLDER] [--runs R]
 //   kinecalc-recode-bench --recode-only clsf|nc SOURCE   (for /usr/bin/time -v)
+//   kinecalc-recode-bench --reference-only clsf|nc SOURCE
 //   kinecalc-recode-bench --generate clsf|nc PATH [--lines N]
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,15 +34,25 @@ using kinecalc::bench::ReferenceNcRecode;
 // The A/C machine "Variaxis-630": the same transform for both recodings.
 constexpr int kScheme = 0;
 
-double SecondsOf(const std::function<int()>& run, int runs, int& result) {
-    double best = 1e300;
-    for (int n = 0; n < runs; ++n) {
-        const auto start = std::chrono::steady_clock::now();
-        result = run();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        if (elapsed.count() < best) best = elapsed.count();
-    }
-    return best;
+struct Timing {
+    double wall = 1e300;  // seconds, the best run
+    double cpu = 1e300;   // user + system seconds of this process, the best run
+};
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void TimeOnce(const std::function<int()>& run, Timing& timing, int& result) {
+    const double cpuStart = CpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    result = run();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    timing.wall = std::min(timing.wall, elapsed.count());
+    timing.cpu = std::min(timing.cpu, CpuSeconds() - cpuStart);
 }
 
 // Whether two files hold the same bytes, read piece by piece so that the
@@ -77,25 +89,31 @@ double PeakMegabytes() {
     return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
 }
 
+// The two recodings run in turns, so that a busy machine slows both alike;
+// the best of the runs counts.
 bool Compare(const char* kind, const fs::path& source, const fs::path& log, const fs::path& referenceLog, int runs,
              const std::function<int()>& recode, const std::function<int()>& reference, bool skipFirstLine) {
     const double megabytes = static_cast<double>(fs::file_size(source)) / 1e6;
+    Timing ours, theirs;
     int lines = 0;
     int referenceLines = 0;
-    const double seconds = SecondsOf(recode, runs, lines);
-    const double referenceSeconds = SecondsOf(reference, runs, referenceLines);
+    for (int n = 0; n < runs; ++n) {
+        TimeOnce(recode, ours, lines);
+        TimeOnce(reference, theirs, referenceLines);
+    }
     const bool same = lines == referenceLines && SameContents(log, referenceLog, skipFirstLine);
-    std::printf("%-5s %10d lines %8.1f MB | recoder %8.1f MB/s %7.1f ns/line | stdio reference %7.1f MB/s "
-                "%7.1f ns/line | x%.2f | logs %s\n",
-                kind, lines, megabytes, megabytes / seconds, seconds * 1e9 / lines, megabytes / referenceSeconds,
-                referenceSeconds * 1e9 / referenceLines, referenceSeconds / seconds,
-                same ? "byte-identical" : "DIFFER");
+    std::printf("%-4s %8d lines %5.1f MB | recoder %6.1f MB/s %6.1f ns/line (cpu %6.1f MB/s) | "
+                "stdio reference %5.1f MB/s %7.1f ns/line (cpu %5.1f MB/s) | x%.2f (cpu x%.2f) | logs %s\n",
+                kind, lines, megabytes, megabytes / ours.wall, ours.wall * 1e9 / lines, megabytes / ours.cpu,
+                megabytes / theirs.wall, theirs.wall * 1e9 / referenceLines, megabytes / theirs.cpu,
+                theirs.wall / ours.wall, theirs.cpu / ours.cpu, same ? "byte-identical" : "DIFFER");
     return same;
 }
 
 int Usage() {
     std::fputs("usage: kinecalc-recode-bench [--lines N] [--dir FOLDER] [--runs R]\n"
                "       kinecalc-recode-bench --recode-only clsf|nc SOURCE\n"
+               "       kinecalc-recode-bench --reference-only clsf|nc SOURCE\n"
                "       kinecalc-recode-bench --generate clsf|nc PATH [--lines N]\n",
                stderr);
     return 2;
@@ -105,7 +123,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     long lines = 1000000;
-    int runs = 3;
+    int runs = 5;
     fs::path folder;
     std::string only, onlyKind, onlyPath;
     for (int n = 1; n < argc; ++n) {
@@ -116,7 +134,7 @@ int main(int argc, char** argv) {
             runs = std::atoi(argv[++n]);
         } else if (arg == "--dir" && n + 1 < argc) {
             folder = argv[++n];
-        } else if ((arg == "--recode-only" || arg == "--generate") && n + 2 < argc) {
+        } else if ((arg == "--recode-only" || arg == "--reference-only" || arg == "--generate") && n + 2 < argc) {
             only = arg;
             onlyKind = argv[++n];
             onlyPath = argv[++n];
@@ -133,8 +151,14 @@ int main(int argc, char** argv) {
         }
         const fs::path log = onlyPath + ".log";
         const auto start = std::chrono::steady_clock::now();
-        const int result = onlyKind == "clsf" ? kinecalc::ConvertClsfFile(kScheme, 1, onlyPath, log)
-                                              : kinecalc::ConvertNcFile(kScheme, 0, onlyPath, log);
+        int result = 0;
+        if (only == "--reference-only") {
+            result = onlyKind == "clsf" ? ReferenceClsfRecode(kScheme, 1, onlyPath, log.string(), "-")
+                                        : ReferenceNcRecode(kScheme, 0, onlyPath, log.string());
+        } else {
+            result = onlyKind == "clsf" ? kinecalc::ConvertClsfFile(kScheme, 1, onlyPath, log)
+                                        : kinecalc::ConvertNcFile(kScheme, 0, onlyPath, log);
+        }
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         std::printf("%s: %d lines in %.3f s, peak resident memory %.1f MB\n", onlyKind.c_str(), result,
                     elapsed.count(), PeakMegabytes());
