@@ -168,6 +168,8 @@ CLSF_CASES = {
         b"FROM/9,9,9,1,0,0 GOTO/1,2,3,0,1,0\n",
         b"GOTO/1e1,2E+1,3e-1,0,-0.5e0,0.8660254E+00\n",
         b"GOTO/1e,2,3,0,0,1\n",
+        b"GOTO/1,2,3,0,0,1e\n",
+        b"GOTO/1,2,3,0,1,0E+ tail\n",
         b"GOTO/1,2,3,inf,0,1\n",
         b"GOTO/1,2,3,nan,0,1\n",
         b"GOTO/1,2,3,0x10,0,1\n",
