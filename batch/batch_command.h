@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "batch/recoders.h"
 #include "calculator/report_sink.h"
@@ -33,9 +34,33 @@ public:
     virtual RecodeProgress Progress() { return {}; }
 };
 
+// The four lines with which the command explains itself before the dialog.
+inline constexpr std::string_view BatchIntroLines[4] = {
+    " Данная кнопка предназначена для массового перекодирования UP, CLSF - файлов:",
+    "    после перекодировния в папке, содержащей исходный файл:",
+    "    будет создан файл с добавление расширения .LOG ",
+    "    содержащий строки исходного файла - и расчет углов или i,j,k",
+};
+
+// Where a run of the command ended; the window needs none of it, the
+// command-line front turns it into its exit status.
+enum class BatchOutcome {
+    Cancelled,          // the dialog was cancelled
+    NoFileName,         // an empty name was chosen
+    FileMissing,        // no such file
+    OverwriteDeclined,  // the log exists and was kept
+    NoMachine,          // the machine index is outside the catalogue
+    RecodeFailed,       // the recoder returned -1 or -2
+    RecodeCancelled,    // the progress asked to stop
+    Recoded,            // the log is written (the viewer may still have failed)
+};
+
+// The log of a source: ".log" appended to the whole name.
+std::string LogPathFor(const std::string& sourcePath);
+
 // Runs the command for the machine and method. With chosenFile set (a file
 // dropped on the window) the dialog is skipped as if that file was chosen.
-void RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const LogMessageSink& log,
+BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const LogMessageSink& log,
                      const std::optional<std::string>& chosenFile = std::nullopt);
 
 // Opens path in the desktop's text viewer, never through a shell. Returns 0

@@ -1,0 +1,12 @@
+// The value characters of an address word (G, A, B, C) of an NC block.
+#pragma once
+
+#include <string_view>
+
+namespace kinecalc {
+
+// The digits, blanks, '+', '-' and '.' directly after the first occurrence of
+// letter in text (exact case); empty when that occurrence has none.
+std::string_view AddressValueSpan(std::string_view text, char letter);
+
+}  // namespace kinecalc

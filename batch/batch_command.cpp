@@ -1,0 +1,107 @@
+#include "batch/batch_command.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "batch/path_text.h"
+#include "engine/catalogue.h"
+
+namespace kinecalc {
+
+namespace {
+
+const char kAbortLine[] = "Обработка алгоритма прервана.....";
+
+// Only a regular file is something the recoders can stream to its end.
+bool SourceFileExists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+// Anything but a folder under the log's name is overwritten by the rename,
+// so it is asked about.
+bool LogFileExists(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+}  // namespace
+
+FileDialogSettings DialogSettingsForMethod(int methodIndex) {
+    if (methodIndex == 0) {
+        return {"Выбрать UP", "UP",
+                "УП files (*.up)|*.UP|DAT files (*.dat)|*.DAT|MPF files (*.mpf)|*.MPF|"
+                "PTP files (*.ptp)|*.PTP|Text files (*.txt)|*.TXT|All files (*.*)|*.*"};
+    }
+    return {"Выбрать CLSF", "CLS", "CLSF files (*.cls)|*.CLS|All files (*.*)|*.*"};
+}
+
+std::string LogPathFor(const std::string& sourcePath) { return sourcePath + ".log"; }
+
+BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const LogMessageSink& log,
+                             const std::optional<std::string>& chosenFile) {
+    for (const std::string_view line : BatchIntroLines) log(std::string(line));
+
+    const std::optional<std::string> chosen = chosenFile ? chosenFile : ui.ChooseFile(DialogSettingsForMethod(methodIndex));
+    if (!chosen) return BatchOutcome::Cancelled;
+    const std::string& fileName = *chosen;
+    if (fileName.empty()) {
+        ui.ShowMessage("Выберите файл для осуществления расчета....");
+        return BatchOutcome::NoFileName;
+    }
+    if (!SourceFileExists(PathFromUtf8(fileName))) {
+        const std::string text = "Проверьте наличие Файла ->\n " + fileName + " \n Расчет прерван....";
+        log(text);
+        ui.Inform(text);
+        return BatchOutcome::FileMissing;
+    }
+
+    const std::string& sourcePath = fileName;
+    const std::string logPath = LogPathFor(sourcePath);
+    if (LogFileExists(PathFromUtf8(logPath))) {
+        const std::string question =
+            "LOG-Файл :\n " + logPath + " \n \t УЖЕ СУЩЕСТВУЕТ ! \n     Перезаписать....?  ";
+        if (!ui.ConfirmOverwrite(question)) {
+            log(kAbortLine);
+            return BatchOutcome::OverwriteDeclined;
+        }
+    }
+    if (!IsMachineIndex(machineIndex)) return BatchOutcome::NoMachine;
+
+    // The recoders take any negative code as the spherical scheme.
+    const int schemeType = MachineTable[machineIndex].SchemeType;
+    const int scheme = schemeType == SchemeSpherical ? -1 : schemeType;
+    const RecodeProgress progress = ui.Progress();
+    const int result = methodIndex == 0
+                           ? ConvertNcFile(scheme, 0, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress)
+                           : ConvertClsfFile(scheme, 1, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress);
+
+    if (result == RecodeCancelled) {
+        log(kAbortLine);
+        return BatchOutcome::RecodeCancelled;
+    }
+    if (result < 0) {
+        const std::string text =
+            "Ошибка работы с файлом.\n Код ошибки=" + std::to_string(result) + " \n Расчет прерван....";
+        log(text);
+        ui.Inform(text);
+        return BatchOutcome::RecodeFailed;
+    }
+    const std::string text = "Файл  ->\n " + logPath + " \n создан ... \n Число просмотренных строк =" +
+                             std::to_string(result) + " ";
+    log(text);
+    ui.Inform(text);
+
+    try {
+        const int viewerResult = ui.OpenForViewing(logPath);
+        if (viewerResult != 0) log("WinExec failed; error code = " + std::to_string(viewerResult));
+    } catch (const std::exception&) {
+        // A viewer that cannot be shown changes nothing about the log.
+    }
+    return BatchOutcome::Recoded;
+}
+
+}  // namespace kinecalc

@@ -1,0 +1,44 @@
+// Streams a source file line by line through one large buffer. A line may be
+// of any length; CR LF is one line end, a lone CR is an ordinary character,
+// and every other byte (NUL included) is kept.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/recoders.h"
+
+namespace kinecalc {
+
+class LineReader {
+public:
+    // file must be open for binary reading; total is its size, for progress.
+    LineReader(std::FILE* file, std::uint64_t total, const RecodeProgress& progress);
+
+    // The next line without its line end, valid until the next call; false at
+    // the end of the file, on a read error or when the progress asked to stop.
+    bool Next(std::string_view& line, bool& hasLineEnd);
+
+    bool ReadFailed() const { return readFailed_; }
+    bool Cancelled() const { return cancelled_; }
+
+private:
+    bool Refill();
+
+    std::FILE* file_;
+    std::uint64_t total_;
+    std::uint64_t done_ = 0;
+    const RecodeProgress& progress_;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    std::string carry_;  // a line that runs over the end of the buffer
+    bool atEnd_ = false;
+    bool readFailed_ = false;
+    bool cancelled_ = false;
+};
+
+}  // namespace kinecalc

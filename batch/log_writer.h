@@ -1,0 +1,53 @@
+// Writes a log through one large buffer into a temporary file beside the log
+// path, and moves it over the log path only when everything is on disk, so a
+// failed or cancelled run never leaves a partial log nor harms an older one.
+// Line ends go to disk as CR LF on every system.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace kinecalc {
+
+class LogWriter {
+public:
+    LogWriter();
+    ~LogWriter();  // abandons an uncommitted log
+    LogWriter(const LogWriter&) = delete;
+    LogWriter& operator=(const LogWriter&) = delete;
+
+    // Creates the temporary file; false when it cannot be created.
+    bool Open(const std::filesystem::path& logPath);
+
+    // Room for at least `size` more bytes; write them, then call Advance.
+    char* Reserve(std::size_t size);
+    void Advance(char* newEnd) { used_ = static_cast<std::size_t>(newEnd - buffer_.data()); }
+
+    void Append(std::string_view bytes);
+    void AppendLineEnd() { Append("\r\n"); }
+
+    // True once any write has failed; later writes are dropped.
+    bool Failed() const { return failed_; }
+
+    // Writes what is left, closes and renames over the log path; false on any
+    // failure, after which nothing of this run is left on disk.
+    bool Commit();
+
+    // Closes and removes the temporary file.
+    void Abandon();
+
+private:
+    void Flush();
+
+    std::filesystem::path logPath_;
+    std::filesystem::path tempPath_;
+    std::FILE* file_ = nullptr;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace kinecalc

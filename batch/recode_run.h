@@ -1,0 +1,46 @@
+// The frame both recoders share: open the source, open the temporary log,
+// stream the lines, and settle the result code with its standard-error text.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "batch/line_reader.h"
+#include "batch/log_writer.h"
+#include "batch/recoders.h"
+
+namespace kinecalc {
+
+class RecodeRun {
+public:
+    RecodeRun(const std::filesystem::path& sourcePath, const std::filesystem::path& logPath,
+              const RecodeProgress& progress);
+    ~RecodeRun();
+    RecodeRun(const RecodeRun&) = delete;
+    RecodeRun& operator=(const RecodeRun&) = delete;
+
+    // 0 when both files are open, else RecodeReadError or RecodeWriteError
+    // (already reported on the standard error stream).
+    int OpenResult() const { return openResult_; }
+
+    LineReader& Reader() { return *reader_; }
+    LogWriter& Writer() { return writer_; }
+
+    // Ends the run after the last line: the line count when the log is in
+    // place, else the negative code (reported, and nothing left on disk).
+    int Finish(int lineCount);
+
+private:
+    void ReportReadFailure() const;
+    void ReportWriteFailure() const;
+
+    std::filesystem::path sourcePath_;
+    std::filesystem::path logPath_;
+    std::FILE* source_ = nullptr;
+    LogWriter writer_;
+    std::optional<LineReader> reader_;
+    int openResult_ = 0;
+};
+
+}  // namespace kinecalc

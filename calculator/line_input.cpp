@@ -1,0 +1,137 @@
+#include "calculator/line_input.h"
+
+#include <cmath>
+
+#include "calculator/number_text.h"
+#include "calculator/solve.h"
+#include "engine/catalogue.h"
+#include "engine/tolerance.h"
+
+namespace kinecalc {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLatinLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The parse treats '=' as a separator; the vector length does not, so that
+// its own " = length" stays apart from the numbers it was computed from.
+constexpr std::string_view kParseSeparators = "=;,()|";
+constexpr std::string_view kLengthSeparators = ";,()|";
+
+void BlankSeparators(std::string& line, std::string_view separators) {
+    for (char& c : line)
+        if (separators.find(c) != std::string_view::npos) c = ' ';
+}
+
+// Letters only: bytes of Cyrillic letters are neither letters nor digits and
+// stay, so they stop the reading of numbers.
+void BlankLetters(std::string& line) {
+    for (char& c : line)
+        if (IsLatinLetter(c)) c = ' ';
+}
+
+constexpr Field kAngleFields[3] = {Field::E1, Field::E2, Field::E3};
+constexpr Field kVectorFields[3] = {Field::E4, Field::E5, Field::E6};
+
+}  // namespace
+
+int ExtractKeyValue(std::string_view line, std::string_view key, std::string& out) {
+    const std::size_t keyAt = line.find(key);
+    if (keyAt == std::string_view::npos) return 0;
+    const std::size_t begin = keyAt + key.size();
+    std::size_t end = begin;
+    bool digitTaken = false;
+    for (; end < line.size(); ++end) {
+        const char c = line[end];
+        if (IsDigit(c)) {
+            digitTaken = true;
+        } else if (c == ' ') {
+            if (digitTaken) break;  // a blank after the digits ends the value
+        } else if (c != '+' && c != '-' && c != '.') {
+            break;
+        }
+    }
+    out.assign(line.substr(begin, end - begin));
+    return static_cast<int>(out.size());
+}
+
+int TakeKeyValue(std::string& line, std::string_view key) {
+    std::string value;
+    const int length = ExtractKeyValue(line, key, value);
+    if (length == 0) return 0;
+    const std::size_t keyAt = line.find(key);
+    line.replace(keyAt, key.size() + static_cast<std::size_t>(length), key.size() + length, ' ');
+    return length;
+}
+
+void EstrChange(int machineIndex, int methodIndex, bool lineEnabled, const std::string& line,
+                Fields& fields, const LogMessageSink& log) {
+    if (!lineEnabled) return;
+    double numbers[3] = {0, 0, 0};
+    double keyed[3] = {0, 0, 0};
+    bool found[3] = {false, false, false};
+    std::string work = line;
+    const bool anglesMethod = methodIndex == 0;
+
+    if (anglesMethod) {
+        if (!IsMachineIndex(machineIndex)) return;
+        const MachineInfo& machine = MachineTable[machineIndex];
+        BlankSeparators(work, kParseSeparators);
+        for (int slot = 0; slot < 3; ++slot) {
+            if (machine.AxisPresent[slot] != 1) continue;
+            const std::string_view key = machine.AxisName[slot];
+            std::string value;
+            double number = 0;
+            if (ExtractKeyValue(work, key, value) != 0 && ScanNumbers(value, &number, 1) == 1) {
+                keyed[slot] = number;
+                TakeKeyValue(work, key);
+                found[slot] = true;
+            }
+        }
+    }
+
+    BlankSeparators(work, kParseSeparators);
+    BlankLetters(work);
+    ScanNumbers(work, numbers, 3);
+
+    if (anglesMethod) {
+        for (int slot = 0; slot < 3; ++slot) {
+            if (found[slot]) numbers[slot] = keyed[slot];
+            fields.SetText(kAngleFields[slot], FormatFixed(numbers[slot], 5));
+        }
+    } else {
+        double length = std::sqrt(numbers[0] * numbers[0] + numbers[1] * numbers[1] + numbers[2] * numbers[2]);
+        if (ZeroEps(length)) {
+            numbers[0] = 0;
+            numbers[1] = 0;
+            numbers[2] = 1;
+            length = 1;
+            log("Проверка ввода: !! вектор={i,j,k} - нулевой.");
+        }
+        if (!EqEps(length, 1)) {
+            log("Проверка ввода: !! вектор={i,j,k} - не нормирован->нормируем... koef=" + FormatFixed(1 / length, 4) +
+                " ");
+            for (double& number : numbers) number = number / length;
+        }
+        for (int axis = 0; axis < 3; ++axis) fields.SetText(kVectorFields[axis], FormatFixed(numbers[axis], 8));
+    }
+
+    Solve(machineIndex, methodIndex, fields, log);
+}
+
+std::string AutoFillLine(int methodIndex, const Fields& fields) {
+    const Field* source = methodIndex == 0 ? kAngleFields : kVectorFields;
+    return fields.Text(source[0]) + " " + fields.Text(source[1]) + " " + fields.Text(source[2]);
+}
+
+std::string AppendVectorLength(const std::string& line) {
+    std::string work = line;
+    BlankSeparators(work, kLengthSeparators);
+    double numbers[3] = {0, 0, 0};
+    ScanNumbers(work, numbers, 3);
+    const double length = std::sqrt(numbers[0] * numbers[0] + numbers[1] * numbers[1] + numbers[2] * numbers[2]);
+    return line + " = " + FormatFixed(length, 10);
+}
+
+}  // namespace kinecalc
