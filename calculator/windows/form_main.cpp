@@ -28,6 +28,18 @@ const QColor kPresentAxisColor(0, 128, 0);
 constexpr int kAngleLabelRight = 63;
 constexpr int kVectorLabelRight = 406;
 constexpr int kIncrementLabelRight = 138;
+constexpr int kAxisLabelPixels = 17;
+constexpr int kAxisLabelMinPixels = 12;
+
+// An axis name ends where its field begins; a long one ("Theta=") that would
+// run out of the page on the left is set a little smaller instead.
+void FitAxisLabel(QLabel* label) {
+    int pixels = kAxisLabelPixels;
+    SetPixelFont(label, pixels, true);
+    while (label->sizeHint().width() > kAngleLabelRight && pixels > kAxisLabelMinPixels)
+        SetPixelFont(label, --pixels, true);
+    AutoSizeKeepingRight(label, kAngleLabelRight);
+}
 
 void SetTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
@@ -77,11 +89,13 @@ void TFormMain::SetUpFonts() {
     menuFont.setBold(false);
     menuFont.setPointSizeF(menuFont.pointSizeF());
     ui->MainMenuProg->setFont(menuFont);
+    // The separators around the suppress item are shown, not folded away.
+    ui->N3->setSeparatorsCollapsible(false);
 
     SetPixelFont(ui->TabControlMachine, 12, true);
     SetPixelFont(ui->StatusBarMes, 11, true);
     for (QWidget* label : {ui->La1, ui->La2, ui->La3, ui->La4, ui->La5, ui->La6}) {
-        SetPixelFont(label, 17, true);
+        SetPixelFont(label, kAxisLabelPixels, true);
         SetTextColor(label, Qt::blue);
     }
     SetPixelFont(ui->Label2, 15, false);
@@ -191,7 +205,7 @@ void TFormMain::TabControlMachineChange() {
     const std::array<QLineEdit*, 3> angles{ui->E1, ui->E2, ui->E3};
     for (int slot = 0; slot < 3; ++slot) {
         labels[slot]->setText(QString::fromStdString(AxisLabelCaption(i, slot)));
-        AutoSizeKeepingRight(labels[slot], kAngleLabelRight);
+        FitAxisLabel(labels[slot]);
         const bool present = MachineTable[i].AxisPresent[slot] == 1;
         SetTextColor(labels[slot], present ? kPresentAxisColor : kAbsentAxisColor);
         angles[slot]->setEnabled(present);

@@ -1,5 +1,6 @@
 #include "calculator/windows/form_message.h"
 
+#include <QScrollBar>
 #include <QToolBar>
 
 #include "calculator/windows/svg_pixmap.h"
@@ -24,6 +25,8 @@ TFormMessage::TFormMessage(QWidget* parent) : QMainWindow(parent), ui(std::make_
 
     ui->ToolBar1->setIconSize(QSize(16, 16));
     ui->ToolButton1->setIcon(QIcon(RenderSvg(QStringLiteral(":/glyphs/clear_messages.svg"), QSize(16, 16))));
+    // Tool buttons drop a trailing "..." from their action's text unless told.
+    ui->ToolButton1->setIconText(ui->ToolButton1->text());
     connect(ui->ToolButton1, &QAction::triggered, this, &TFormMessage::ToolButton1Click);
 
     // Its place on the screen; the window manager's frame comes around it.
@@ -33,7 +36,11 @@ TFormMessage::TFormMessage(QWidget* parent) : QMainWindow(parent), ui(std::make_
 
 TFormMessage::~TFormMessage() = default;
 
-void TFormMessage::AddLine(const QString& line) { ui->Memo1->appendPlainText(line); }
+void TFormMessage::AddLine(const QString& line) {
+    ui->Memo1->appendPlainText(line);
+    // Appending scrolls to the end of the new line; keep the lines' beginnings in view.
+    ui->Memo1->horizontalScrollBar()->setValue(0);
+}
 
 QPlainTextEdit* TFormMessage::Memo() const { return ui->Memo1; }
 

@@ -10,9 +10,7 @@
 namespace kinecalc {
 
 namespace {
-constexpr int kTabPaddingX = 8;   // text to tab edge, each side
-constexpr int kTabPaddingY = 4;
-constexpr int kPageOverlap = 1;   // the page frame starts under the last row
+constexpr int kPageOverlap = 1;  // the page frame starts under the last row
 }  // namespace
 
 MultiRowTabControl::MultiRowTabControl(QWidget* parent) : QWidget(parent) {
@@ -32,7 +30,7 @@ QRect MultiRowTabControl::tabRect(int index) const { return rects_.value(index);
 void MultiRowTabControl::setCurrentIndex(int index) {
     if (index < 0 || index >= count() || index == current_) return;
     current_ = index;
-    update();
+    Relayout();
 }
 
 int MultiRowTabControl::tabsHeight() const {
@@ -42,24 +40,57 @@ int MultiRowTabControl::tabsHeight() const {
 }
 
 // Tabs are laid left to right and wrap to a new row when the next one would
-// not fit; each row keeps its natural widths (ragged rows).
+// not fit; each row keeps its natural widths (ragged rows). As on the classic
+// desktop, the row holding the selected tab is moved next to the page.
 void MultiRowTabControl::Relayout() {
     rects_.clear();
     const QFontMetrics metrics(font());
-    const int rowHeight = metrics.height() + 2 * kTabPaddingY;
     const int available = std::max(1, width() - 4);
+    QVector<QVector<int>> rows;
+    QVector<QSize> sizes;
     int x = 2;
-    int y = 2;
-    for (const QString& text : texts_) {
-        const int tabWidth = metrics.horizontalAdvance(text) + 2 * kTabPaddingX;
-        if (x > 2 && x + tabWidth > available) {
+    for (int i = 0; i < count(); ++i) {
+        const QSize size = TabSize(i, metrics);
+        if (rows.isEmpty() || (x > 2 && x + size.width() > available)) {
+            rows.append(QVector<int>());
             x = 2;
-            y += rowHeight;
         }
-        rects_.append(QRect(x, y, tabWidth, rowHeight));
-        x += tabWidth;
+        rows.last().append(i);
+        sizes.append(size);
+        x += size.width();
+    }
+    for (int r = 0; r < rows.size(); ++r) {
+        if (rows[r].contains(current_)) {
+            rows.append(rows.takeAt(r));
+            break;
+        }
+    }
+    rects_.resize(count());
+    int y = 2;
+    for (const QVector<int>& row : rows) {
+        int left = 2;
+        int rowHeight = 0;
+        for (int i : row) {
+            rects_[i] = QRect(QPoint(left, y), sizes[i]);
+            left += sizes[i].width();
+            rowHeight = std::max(rowHeight, sizes[i].height());
+        }
+        y += rowHeight;
     }
     update();
+}
+
+// The tab size the style asks for, worked out as QTabBar does.
+QSize MultiRowTabControl::TabSize(int index, const QFontMetrics& metrics) const {
+    QStyleOptionTab option;
+    option.initFrom(this);
+    option.text = texts_[index];
+    option.shape = QTabBar::RoundedNorth;
+    const int horizontal = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this);
+    const int vertical = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
+    const QSize content(metrics.size(Qt::TextShowMnemonic, option.text).width() + horizontal,
+                        metrics.height() + vertical);
+    return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, content, this);
 }
 
 void MultiRowTabControl::paintEvent(QPaintEvent*) {
@@ -124,7 +155,7 @@ void MultiRowTabControl::keyPressEvent(QKeyEvent* event) {
 void MultiRowTabControl::SelectByUser(int index) {
     if (index < 0 || index >= count() || index == current_) return;
     current_ = index;
-    update();
+    Relayout();
     emit currentChanged(index);
 }
 

@@ -40,6 +40,7 @@ protected:
 
 private:
     void Relayout();
+    QSize TabSize(int index, const QFontMetrics& metrics) const;
     void SelectByUser(int index);
 
     QStringList texts_;

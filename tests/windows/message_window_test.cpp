@@ -1,5 +1,6 @@
 // The message window: its lines, its showing, its suppression and clearing.
 #include <QToolBar>
+#include <QToolButton>
 
 #include "window_fixture.h"
 
@@ -23,7 +24,10 @@ TEST_F(MessageWindowTest, IsLaidOutAsItsLayoutSays) {
     EXPECT_EQ(action->text(), QStringLiteral("Стереть..."));
     EXPECT_EQ(action->toolTip(), QStringLiteral("Стереть содержимое окна.."));
     EXPECT_FALSE(action->icon().isNull());
-    ASSERT_NE(ClearButton(), nullptr);
+    auto* button = qobject_cast<QToolButton*>(ClearButton());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Стереть..."));
+    EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 }
 
 TEST_F(MessageWindowTest, ALineShowsTheWindowUnlessSuppressed) {
