@@ -1,6 +1,8 @@
 #include "calculator/windows/form_message.h"
 
 #include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
 #include <QToolBar>
 
 #include "calculator/windows/svg_pixmap.h"
@@ -29,9 +31,22 @@ TFormMessage::TFormMessage(QWidget* parent) : QMainWindow(parent), ui(std::make_
     ui->ToolButton1->setIconText(ui->ToolButton1->text());
     connect(ui->ToolButton1, &QAction::triggered, this, &TFormMessage::ToolButton1Click);
 
-    // Its place on the screen; the window manager's frame comes around it.
     move(kFrameGeometry.topLeft());
     resize(kFrameGeometry.size());
+}
+
+// The layout's size is the outer one, frame included. The frame is known
+// only once the window manager has framed the window, so the client is
+// shrunk by it after the first showing (no frame, no change).
+void TFormMessage::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (outerSizeSet_) return;
+    outerSizeSet_ = true;
+    QTimer::singleShot(0, this, [this] {
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        resize(kFrameGeometry.width() - frame.left() - frame.right(),
+               kFrameGeometry.height() - frame.top() - frame.bottom());
+    });
 }
 
 TFormMessage::~TFormMessage() = default;

@@ -26,7 +26,11 @@ public:
 
     void ToolButton1Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    bool outerSizeSet_ = false;
     std::unique_ptr<Ui::TFormMessage> ui;
 };
 
