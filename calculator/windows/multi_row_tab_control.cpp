@@ -126,6 +126,9 @@ void MultiRowTabControl::paintEvent(QPaintEvent*) {
                               : rowStart        ? QStyleOptionTab::Beginning
                               : rowEnd          ? QStyleOptionTab::End
                                                 : QStyleOptionTab::Middle;
+            // Styles draw a selected tab down into the page; here the page
+            // may lie rows below, so each tab keeps to its own rectangle.
+            painter.setClipRect(selected ? rects_[i].adjusted(-2, -2, 2, kPageOverlap + 1) : rects_[i]);
             painter.drawControl(QStyle::CE_TabBarTab, option);
         }
     }

@@ -108,6 +108,7 @@ TEST_F(MainWindowTest, StartsWithMachineNoneAndTheStartFieldTexts) {
     EXPECT_EQ(ui->BitBtnRun->text(), QStringLiteral("Решить..."));
     EXPECT_FALSE(ui->BitBtnRun->icon().isNull());
 
+    EXPECT_EQ(main.focusWidget(), ui->BitBtnRun);
     EXPECT_TRUE(message.isHidden());
     EXPECT_TRUE(MemoLines().isEmpty());
 }

@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QScreen>
 #include <QTimer>
 
@@ -27,7 +26,6 @@ bool Save(QWidget* window, const QDir& folder, const QString& name) {
     Settle();
     const QString path = folder.filePath(name + QStringLiteral(".png"));
     const bool saved = window->grab().save(path);
-    std::printf("%s: %dx%d at %d,%d\n", qPrintable(name), window->width(), window->height(), window->x(), window->y());
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
     return saved;
 }
@@ -62,12 +60,14 @@ int main(int argc, char* argv[]) {
         }
     }
 
+    ui->TabControlMachine->setCurrentIndex(3);
+    main.TabControlMachineChange();
+    ui->TabControlMethods->setCurrentIndex(0);
+    main.TabControlMethodsChange();
     ui->CheckBoxStr->setChecked(true);
-    ui->Estr->setText(QStringLiteral("0 0 2"));
+    ui->Estr->setText(QStringLiteral("B=30 C=40"));
     ok &= Save(&main, folder, QStringLiteral("main_line_input"));
     ok &= Save(&message, folder, QStringLiteral("message_window"));
-    std::printf("vbar visible %d geom %d,%d %dx%d hidden %d\n", message.Memo()->verticalScrollBar()->isVisible(), message.Memo()->verticalScrollBar()->x(), message.Memo()->verticalScrollBar()->y(), message.Memo()->verticalScrollBar()->width(), message.Memo()->verticalScrollBar()->height(), message.Memo()->verticalScrollBar()->isHidden());
-    message.screen()->grabWindow(0, message.x(), message.y(), message.width(), message.height()).save(folder.filePath("message_screen.png"));
 
     QTimer::singleShot(300, &main, [&] {
         if (kinecalc::TFormAbout* about = main.FormAbout()) {
