@@ -24,6 +24,7 @@ TFormMessage::TFormMessage(QWidget* parent) : QMainWindow(parent), ui(std::make_
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
     SetPixelFont(this, 12, false);
+    setWindowIcon(QIcon(RenderSvg(QStringLiteral(":/icons/kinecalc.svg"), QSize(32, 32))));
 
     ui->ToolBar1->setIconSize(QSize(16, 16));
     ui->ToolButton1->setIcon(QIcon(RenderSvg(QStringLiteral(":/glyphs/clear_messages.svg"), QSize(16, 16))));
