@@ -17,8 +17,11 @@ std::string_view AddressValueSpan(std::string_view text, char letter) {
     if (text.empty()) return {};
     const void* found = std::memchr(text.data(), static_cast<unsigned char>(letter), text.size());
     if (found == nullptr) return {};
-    const char* start = static_cast<const char*>(found) + 1;
-    const char* end = text.data() + text.size();
+    return AddressValueSpanAt(static_cast<const char*>(found), text.data() + text.size());
+}
+
+std::string_view AddressValueSpanAt(const char* letter, const char* end) {
+    const char* start = letter + 1;
     const char* stop = start;
     while (stop < end && IsValueChar(*stop)) ++stop;
     return {start, static_cast<std::size_t>(stop - start)};

@@ -9,4 +9,7 @@ namespace kinecalc {
 // letter in text (exact case); empty when that occurrence has none.
 std::string_view AddressValueSpan(std::string_view text, char letter);
 
+// The same for a letter already found at `letter` (a position before end).
+std::string_view AddressValueSpanAt(const char* letter, const char* end);
+
 }  // namespace kinecalc

@@ -1,6 +1,7 @@
 // Vector to angles over a CLSF file: every line is copied, every motion
 // statement with a tool vector gets the angles of the first two solutions,
 // between a header and a MIN/MAX summary of those angles.
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -69,6 +70,8 @@ int ConvertClsfFile(int scheme, int direction, const std::filesystem::path& sour
     WriteHeader(out, scheme, direction);
 
     double angles[AngleSlotCount] = {};
+    double solvedVector[3] = {};  // the vector of the last engine call
+    bool haveSlots = false;
     double minimum[kPrintedSlots];
     double maximum[kPrintedSlots];
     for (int n = 0; n < kPrintedSlots; ++n) {
@@ -83,11 +86,19 @@ int ConvertClsfFile(int scheme, int direction, const std::filesystem::path& sour
         double numbers[6];
         if (FindStatementArguments(line, arguments) &&
             ScanDecimals(arguments.data(), arguments.data() + arguments.size(), numbers, 6, true) == 6) {
-            double vector[3] = {numbers[3], numbers[4], numbers[5]};
-            if (scheme < 0) {
-                TransformSpherical(direction, angles, vector);
-            } else {
-                TransformScheme(scheme, direction, angles, vector);
+            // Vector to angles writes the slots from the vector alone, and tool
+            // axes repeat from statement to statement: the slots still hold
+            // the answer for the same vector.
+            const bool sameVector = haveSlots && std::memcmp(&numbers[3], solvedVector, sizeof solvedVector) == 0;
+            if (!sameVector || direction == 0) {
+                std::memcpy(solvedVector, &numbers[3], sizeof solvedVector);
+                double vector[3] = {numbers[3], numbers[4], numbers[5]};
+                if (scheme < 0) {
+                    TransformSpherical(direction, angles, vector);
+                } else {
+                    TransformScheme(scheme, direction, angles, vector);
+                }
+                haveSlots = true;
             }
             char* p = out.Reserve(line.size() + 8 + kPrintedSlots * (FixedTextCapacity + 5) + kLogLineEnd.size());
             p = PutLineBlankingReturns(p, line);

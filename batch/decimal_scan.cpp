@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -43,40 +44,58 @@ long SignificantExponent(const char* digits, const char* end) {
     return position > 0 ? exponent + position - 1 : exponent - leadingZeros - 1;
 }
 
+// Exact powers of ten: every one up to 1e22 is a double without rounding.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 }  // namespace
 
+// One pass over the text finds its extent and, for the common short number,
+// its value: when the digits form an integer w of at most 2^53 and the
+// decimal exponent e lies within +-22, both w and 10^|e| are exact doubles,
+// and one IEEE multiplication or division rounds w * 10^e correctly, which is
+// what strtod returns. Other numbers go to from_chars, which is exact as well.
 const char* ParseDecimal(const char* p, const char* end, double& value) {
     const char* q = p;
     bool negative = false;
     if (q < end && (*q == '+' || *q == '-')) negative = *q++ == '-';
     const char* digits = q;
-    bool anyDigit = false;
-    while (q < end && IsDigit(*q)) {
-        ++q;
-        anyDigit = true;
-    }
+    std::uint64_t whole = 0;  // wraps for more than 19 digits, which then take the long path
+    while (q < end && IsDigit(*q)) whole = whole * 10 + static_cast<unsigned>(*q++ - '0');
+    long digitCount = q - digits;
+    long fractionDigits = 0;
     if (q < end && *q == '.') {
-        ++q;
-        while (q < end && IsDigit(*q)) {
-            ++q;
-            anyDigit = true;
-        }
+        const char* fraction = ++q;
+        while (q < end && IsDigit(*q)) whole = whole * 10 + static_cast<unsigned>(*q++ - '0');
+        fractionDigits = q - fraction;
+        digitCount += fractionDigits;
     }
-    if (!anyDigit) return nullptr;
+    if (digitCount == 0) return nullptr;
+    long exponent = -fractionDigits;
     if (q < end && (*q == 'e' || *q == 'E')) {
         const char* r = q + 1;
-        if (r < end && (*r == '+' || *r == '-')) ++r;
+        bool negativeExponent = false;
+        if (r < end && (*r == '+' || *r == '-')) negativeExponent = *r++ == '-';
         if (r < end && IsDigit(*r)) {
-            while (r < end && IsDigit(*r)) ++r;
+            long written = 0;
+            for (; r < end && IsDigit(*r); ++r) {
+                if (written < 100000) written = written * 10 + (*r - '0');
+            }
+            exponent += negativeExponent ? -written : written;
             q = r;
         }
     }
     double magnitude = 0;
-    const auto [stop, error] = std::from_chars(digits, q, magnitude, std::chars_format::general);
-    if (error == std::errc::result_out_of_range) {
-        magnitude = SignificantExponent(digits, q) >= 0 ? HUGE_VAL : 0.0;
-    } else if (error != std::errc() || stop != q) {
-        return nullptr;  // cannot happen for the text checked above
+    if (digitCount <= 19 && whole <= (std::uint64_t{1} << 53) && exponent >= -22 && exponent <= 22) {
+        const double w = static_cast<double>(whole);
+        magnitude = exponent < 0 ? w / kExactPowersOfTen[-exponent] : w * kExactPowersOfTen[exponent];
+    } else {
+        const auto [stop, error] = std::from_chars(digits, q, magnitude, std::chars_format::general);
+        if (error == std::errc::result_out_of_range) {
+            magnitude = SignificantExponent(digits, q) >= 0 ? HUGE_VAL : 0.0;
+        } else if (error != std::errc() || stop != q) {
+            return nullptr;  // cannot happen for the text checked above
+        }
     }
     value = negative ? -magnitude : magnitude;
     return q;
@@ -94,7 +113,70 @@ int ScanDecimals(const char* p, const char* end, double* values, int count, bool
     return converted;
 }
 
+namespace {
+
+#ifdef __SIZEOF_INT128__
+__extension__ typedef unsigned __int128 UInt128;  // a compiler extension, hence the marker
+
+// Two decimal digits at once, for the eight decimals of every number.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// "%.8f" of a finite value below 9e10 in magnitude, exactly as printf rounds
+// it: the value is m * 2^-s with integers m and s, so value * 10^8 is the
+// exact fraction m * 10^8 / 2^s in 128-bit integers, rounded half to even.
+bool TryShortFixed8(double value, char*& out) {
+    if (!(std::fabs(value) < 9e10)) return false;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biasedExponent = static_cast<int>((bits >> 52) & 0x7ff);
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biasedExponent != 0) mantissa |= std::uint64_t{1} << 52;
+    const int shift = 1075 - (biasedExponent != 0 ? biasedExponent : 1);  // at least 16 below 9e10
+    std::uint64_t scaled = 0;                                              // round(|value| * 10^8)
+    if (mantissa != 0 && shift <= 120) {
+        const UInt128 product = static_cast<UInt128>(mantissa) * 100000000u;
+        UInt128 quotient = product >> shift;
+        const UInt128 remainder = product - (quotient << shift);
+        const UInt128 half = static_cast<UInt128>(1) << (shift - 1);
+        if (remainder > half || (remainder == half && (quotient & 1) != 0)) ++quotient;
+        scaled = static_cast<std::uint64_t>(quotient);
+    }
+    if ((bits >> 63) != 0) *out++ = '-';
+    // The digits of scaled from the last, two at a time; the point goes in
+    // before the last eight, with at least one digit in front of it.
+    char digits[24];
+    char* first = digits + sizeof digits;
+    while (scaled >= 100) {
+        first -= 2;
+        std::memcpy(first, kDigitPairs + 2 * (scaled % 100), 2);
+        scaled /= 100;
+    }
+    if (scaled >= 10) {
+        first -= 2;
+        std::memcpy(first, kDigitPairs + 2 * scaled, 2);
+    } else {
+        *--first = static_cast<char>('0' + scaled);
+    }
+    while (digits + sizeof digits - first < 9) *--first = '0';
+    const std::size_t wholeDigits = static_cast<std::size_t>(digits + sizeof digits - first) - 8;
+    std::memcpy(out, first, wholeDigits);
+    out += wholeDigits;
+    *out++ = '.';
+    std::memcpy(out, first + wholeDigits, 8);
+    out += 8;
+    return true;
+}
+#else
+bool TryShortFixed8(double, char*&) { return false; }
+#endif
+
+}  // namespace
+
 char* FormatFixed8(char* out, double value) {
+    if (TryShortFixed8(value, out)) return out;
     if (std::isnan(value)) {
         // glibc prints the sign of a NaN; to_chars does the same, but spell it out.
         if (std::signbit(value)) *out++ = '-';

@@ -65,8 +65,8 @@ int TakeKeyValue(std::string& line, std::string_view key) {
     return length;
 }
 
-void EstrChange(int machineIndex, int methodIndex, bool lineEnabled, const std::string& line,
-                Fields& fields, const LogMessageSink& log) {
+void EstrChange(int machineIndex, int methodIndex, bool lineEnabled, const std::string& line, Fields& fields,
+                const LogMessageSink& log) {
     if (!lineEnabled) return;
     double numbers[3] = {0, 0, 0};
     double keyed[3] = {0, 0, 0};
@@ -101,7 +101,8 @@ void EstrChange(int machineIndex, int methodIndex, bool lineEnabled, const std::
             fields.SetText(kAngleFields[slot], FormatFixed(numbers[slot], 5));
         }
     } else {
-        double length = std::sqrt(numbers[0] * numbers[0] + numbers[1] * numbers[1] + numbers[2] * numbers[2]);
+        double length =
+            std::sqrt(numbers[0] * numbers[0] + numbers[1] * numbers[1] + numbers[2] * numbers[2]);
         if (ZeroEps(length)) {
             numbers[0] = 0;
             numbers[1] = 0;
@@ -110,11 +111,12 @@ void EstrChange(int machineIndex, int methodIndex, bool lineEnabled, const std::
             log("Проверка ввода: !! вектор={i,j,k} - нулевой.");
         }
         if (!EqEps(length, 1)) {
-            log("Проверка ввода: !! вектор={i,j,k} - не нормирован->нормируем... koef=" + FormatFixed(1 / length, 4) +
-                " ");
+            log("Проверка ввода: !! вектор={i,j,k} - не нормирован->нормируем... koef=" +
+                FormatFixed(1 / length, 4) + " ");
             for (double& number : numbers) number = number / length;
         }
-        for (int axis = 0; axis < 3; ++axis) fields.SetText(kVectorFields[axis], FormatFixed(numbers[axis], 8));
+        for (int axis = 0; axis < 3; ++axis)
+            fields.SetText(kVectorFields[axis], FormatFixed(numbers[axis], 8));
     }
 
     Solve(machineIndex, methodIndex, fields, log);
@@ -130,7 +132,8 @@ std::string AppendVectorLength(const std::string& line) {
     BlankSeparators(work, kLengthSeparators);
     double numbers[3] = {0, 0, 0};
     ScanNumbers(work, numbers, 3);
-    const double length = std::sqrt(numbers[0] * numbers[0] + numbers[1] * numbers[1] + numbers[2] * numbers[2]);
+    const double length =
+        std::sqrt(numbers[0] * numbers[0] + numbers[1] * numbers[1] + numbers[2] * numbers[2]);
     return line + " = " + FormatFixed(length, 10);
 }
 

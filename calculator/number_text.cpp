@@ -11,9 +11,7 @@ namespace kinecalc {
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The decimal number that starts exactly at `begin`: optional sign, digits
@@ -85,8 +83,8 @@ double ConvertDecimal(std::string_view number) {
         number.remove_prefix(1);
     }
     double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                        std::chars_format::general);
+    const auto result =
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) return OutOfRangeValue(number, negative);
     return negative ? -value : value;
 }

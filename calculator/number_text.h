@@ -16,7 +16,8 @@ double ReadFieldNumber(std::string_view text);
 std::string FormatFixed(double value, int decimals);
 
 // Scans up to `count` numbers as sscanf("%lf %lf ...") does (decimal forms
-// only); returns how many were converted.
+// only); returns how many were converted. An e without exponent digits is
+// left unread, so it stops the scan as any other letter does.
 int ScanNumbers(std::string_view text, double* values, int count);
 
 }  // namespace kinecalc

@@ -58,10 +58,9 @@ void ReadCheckedVector(Fields& fields, double* vector, const LogMessageSink& log
     vector[0] = i;
     vector[1] = j;
     vector[2] = k;
-    for (int axis = 0; axis < 3; ++axis) fields.SetText(kVectorFields[axis], FormatFixed(vector[axis], kVectorDecimals));
+    for (int axis = 0; axis < 3; ++axis)
+        fields.SetText(kVectorFields[axis], FormatFixed(vector[axis], kVectorDecimals));
 }
-
-void Wrap(double& angle) { angle = WrapAngle(angle, 360); }
 
 // V-STAR (+POGO): its C axis travels -400..400, so a single step of a turn,
 // not a full wrap, brings a typed C back towards the range.
@@ -93,8 +92,10 @@ void CorrectZeroK(double* vector, const std::string& prefix, const LogMessageSin
 
 void ReportAlternativeSolutions(const double* angles, const std::string& prefix, const LogMessageSink& log) {
     // The B is Latin, the С before 3 and 4 is the Cyrillic Es.
-    log(prefix + "Доп. решение 1: B3=" + FormatFixed(angles[7], 4) + "  С3=" + FormatFixed(angles[8], 4) + " ");
-    log(prefix + "Доп. решение 2: B4=" + FormatFixed(angles[10], 4) + "  С4=" + FormatFixed(angles[11], 4) + " ");
+    log(prefix + "Доп. решение 1: B3=" + FormatFixed(angles[7], 4) + "  С3=" + FormatFixed(angles[8], 4) +
+        " ");
+    log(prefix + "Доп. решение 2: B4=" + FormatFixed(angles[10], 4) + "  С4=" + FormatFixed(angles[11], 4) +
+        " ");
 }
 
 void ReportUniqueness(const std::string& prefix, const LogMessageSink& log) {
@@ -108,97 +109,50 @@ void ReportSphericalNotes(const std::string& prefix, const LogMessageSink& log) 
     log(prefix + "Единственное решение.....");
 }
 
-// Angles to vector: the machine's wrapping of the typed angles, the engine,
-// and the notes that follow it.
-void RunAnglesToVector(int number, const MachineInfo& machine, double* angles, double* vector,
-                       Fields& fields, const std::string& prefix, const LogMessageSink& log) {
-    switch (number) {
-    case 0:
-        fields.SetAuxVisible(false);
-        // A polar angle has period 360: wrapping it by 180 would turn 200
-        // into 20, another direction. The engine returns the normal form.
-        Wrap(angles[0]);
-        Wrap(angles[1]);
-        TransformSpherical(0, angles, vector);
-        ReportSphericalNotes(prefix, log);
-        return;
-    case 1: case 2: case 4: case 13:
-        Wrap(angles[0]);
-        Wrap(angles[2]);
-        break;
-    case 3: case 5: case 6: case 8: case 12: case 15:
-        Wrap(angles[1]);
-        Wrap(angles[2]);
-        break;
-    case 7:
-        Wrap(angles[1]);
-        StepInto400(angles[2]);
-        break;
-    case 9: case 10: case 11:
-        Wrap(angles[0]);
-        Wrap(angles[1]);
-        break;
-    case 14:
-        Wrap(angles[1]);
-        break;
-    case 16:
-        Wrap(angles[0]);
-        break;
-    default:
-        return;  // "none": nothing to calculate
-    }
-    TransformScheme(machine.SchemeType, 0, angles, vector);
-    if (number >= 9 && number <= 11) ReportUniqueness(prefix, log);
-}
+// What one machine does around the engine besides the common steps. The
+// machines of one scheme type differ here, so the table goes by number.
+struct Branch {
+    bool wrap[3];   // angles to vector: the slots wrapped by a full turn
+    bool cStep400;  // angles to vector: C moved by the 400 step instead
+    // Vector to angles, before the engine, in this order:
+    bool zeroKCorrection;
+    bool negativeKCorrection;
+    bool jTest;
+    bool iTest;
+    // Vector to angles, after the engine:
+    bool alternatives;
+    bool cStep200;
+    // Both methods, after the engine:
+    bool uniqueness;
+    bool spherical;  // also: aux angles hidden, the spherical engine
+};
 
-// Vector to angles: the machine's corrections of the checked vector, the
-// engine, and the follow-up on the solutions.
-void RunVectorToAngles(int number, int direction, const MachineInfo& machine, double* angles, double* vector,
-                       Fields& fields, const std::string& prefix, const LogMessageSink& log) {
-    switch (number) {
-    case 0:
-        fields.SetAuxVisible(false);
-        TransformSpherical(direction, angles, vector);
-        ReportSphericalNotes(prefix, log);
-        return;
-    case 3: case 5: case 6:
-        // The engine mirrors a negative k for these schemes; the user is
-        // told that the vector was changed.
-        CorrectNegativeK(vector, prefix, log);
-        break;
-    case 4:
-        CorrectZeroK(vector, prefix, log);
-        break;
-    case 10: case 11: case 13:
-        CorrectZeroK(vector, prefix, log);
-        CorrectNegativeK(vector, prefix, log);
-        break;
-    case 14:
-        if (!ZeroEps(vector[1])) log(prefix + "! должно быть j=0 ");
-        break;
-    case 16:
-        if (!ZeroEps(vector[0])) log(prefix + "! должно быть i=0 ");
-        break;
-    case 1: case 2: case 7: case 8: case 9: case 12: case 15:
-        break;
-    default:
-        return;  // "none": nothing to calculate
-    }
-    TransformScheme(machine.SchemeType, direction, angles, vector);
-    switch (number) {
-    case 3: case 5: case 6:
-        ReportAlternativeSolutions(angles, prefix, log);
-        break;
-    case 12:
-        StepInto200(angles[2]);
-        break;
-    case 9: case 10: case 11:
-        ReportUniqueness(prefix, log);
-        break;
-    default:
-        break;
-    }
-}
+constexpr bool Y = true;
+constexpr bool N = false;
+
+// clang-format off
+constexpr Branch kBranches[MachineCount] = {
+    //  wrap A,B,C   400 k=0 k<0  j  i  alt 200 uniq sph
+    {{Y, Y, N},     N,  N,  N,  N, N,  N,  N,  N,  Y},  //  0 spherical: Theta, Phi
+    {{Y, N, Y},     N,  N,  N,  N, N,  N,  N,  N,  N},  //  1 MAG3ex
+    {{Y, N, Y},     N,  N,  N,  N, N,  N,  N,  N,  N},  //  2 Variaxis-630
+    {{N, Y, Y},     N,  N,  Y,  N, N,  Y,  N,  N,  N},  //  3 DMU-50ev
+    {{Y, N, Y},     N,  Y,  N,  N, N,  N,  N,  N,  N},  //  4 DMU-125PA
+    {{N, Y, Y},     N,  N,  Y,  N, N,  Y,  N,  N,  N},  //  5 DMU-125PB
+    {{N, Y, Y},     N,  N,  Y,  N, N,  Y,  N,  N,  N},  //  6 DMU-200PT
+    {{N, Y, N},     Y,  N,  N,  N, N,  N,  N,  N,  N},  //  7 V-STAR (+POGO)
+    {{N, Y, Y},     N,  N,  N,  N, N,  N,  N,  N,  N},  //  8 BФ-5BC
+    {{Y, Y, N},     N,  N,  N,  N, N,  N,  N,  Y,  N},  //  9 FSQV-80KR
+    {{Y, Y, N},     N,  Y,  Y,  N, N,  N,  N,  Y,  N},  // 10 MA655c5
+    {{Y, Y, N},     N,  Y,  Y,  N, N,  N,  N,  Y,  N},  // 11 >ФП-14В7
+    {{N, Y, Y},     N,  N,  N,  N, N,  N,  Y,  N,  N},  // 12 NC-1325IP
+    {{Y, N, Y},     N,  Y,  Y,  N, N,  N,  N,  N,  N},  // 13 PФП-6K
+    {{N, Y, N},     N,  N,  N,  Y, N,  N,  N,  N,  N},  // 14 AGP630-800b
+    {{N, Y, Y},     N,  N,  N,  N, N,  N,  N,  N,  N},  // 15 DMU-35M
+    {{Y, N, N},     N,  N,  N,  N, Y,  N,  N,  N,  N},  // 16 Kлеп. авт. Ipac
+    {{N, N, N},     N,  N,  N,  N, N,  N,  N,  N,  N},  // 17 none: no engine call
+};
+// clang-format on
 
 }  // namespace
 
@@ -221,13 +175,38 @@ void Solve(int machineIndex, int methodIndex, Fields& fields, const LogMessageSi
 
     const std::string prefix = MessagePrefix(machineIndex);
     CheckLimits(machine, angles, prefix, log);
-    if (anglesToVector)
-        RunAnglesToVector(machine.Number, machine, angles, vector, fields, prefix, log);
-    else
-        RunVectorToAngles(machine.Number, methodIndex, machine, angles, vector, fields, prefix, log);
+    const int number = machine.Number;
+    const Branch& branch = kBranches[number];
+    if (branch.spherical) fields.SetAuxVisible(false);
+    if (anglesToVector) {
+        // Typed angles of any size come into [-360, 360); the polar angle too,
+        // as it has period 360: wrapping it by 180 would turn 200 into 20,
+        // another direction. The spherical engine returns the normal form.
+        for (int slot = 0; slot < 3; ++slot)
+            if (branch.wrap[slot]) angles[slot] = WrapAngle(angles[slot], 360);
+        if (branch.cStep400) StepInto400(angles[2]);
+    } else {
+        if (branch.zeroKCorrection) CorrectZeroK(vector, prefix, log);
+        // The engine mirrors a negative k for these schemes; the user is told
+        // that the vector was changed.
+        if (branch.negativeKCorrection) CorrectNegativeK(vector, prefix, log);
+        if (branch.jTest && !ZeroEps(vector[1])) log(prefix + "! должно быть j=0 ");
+        if (branch.iTest && !ZeroEps(vector[0])) log(prefix + "! должно быть i=0 ");
+    }
+    if (branch.spherical)
+        TransformSpherical(methodIndex, angles, vector);
+    else if (number != MachineNoneIndex)
+        TransformScheme(machine.SchemeType, methodIndex, angles, vector);
+    if (!anglesToVector) {
+        if (branch.alternatives) ReportAlternativeSolutions(angles, prefix, log);
+        if (branch.cStep200) StepInto200(angles[2]);
+    }
+    if (branch.uniqueness) ReportUniqueness(prefix, log);
+    if (branch.spherical) ReportSphericalNotes(prefix, log);
     CheckLimits(machine, angles, prefix, log);
 
-    for (int slot = 0; slot < 3; ++slot) fields.SetText(kAngleFields[slot], FormatFixed(angles[slot], kAngleDecimals));
+    for (int slot = 0; slot < 3; ++slot)
+        fields.SetText(kAngleFields[slot], FormatFixed(angles[slot], kAngleDecimals));
     if (!anglesToVector) {
         for (int slot = 0; slot < 3; ++slot)
             fields.SetText(kAuxFields[slot], FormatFixed(angles[3 + slot], kAngleDecimals));
@@ -237,7 +216,8 @@ void Solve(int machineIndex, int methodIndex, Fields& fields, const LogMessageSi
             fields.SetText(Field::E33, "любое");
         }
     }
-    for (int axis = 0; axis < 3; ++axis) fields.SetText(kVectorFields[axis], FormatFixed(vector[axis], kVectorDecimals));
+    for (int axis = 0; axis < 3; ++axis)
+        fields.SetText(kVectorFields[axis], FormatFixed(vector[axis], kVectorDecimals));
 }
 
 }  // namespace kinecalc

@@ -24,9 +24,7 @@ using Json = nlohmann::ordered_json;
 constexpr Field kAllFields[FieldCount] = {Field::E1, Field::E2,  Field::E3,  Field::E4, Field::E5,
                                           Field::E6, Field::E11, Field::E22, Field::E33};
 
-std::string DumpJson(const Json& json) {
-    return json.dump(2, ' ', false, Json::error_handler_t::replace);
-}
+std::string DumpJson(const Json& json) { return json.dump(2, ' ', false, Json::error_handler_t::replace); }
 
 // A catalogue index 0..17, or a machine name exactly as the catalogue shows it.
 std::optional<int> ResolveMachine(const std::string& text) {
@@ -42,7 +40,8 @@ std::optional<int> ResolveMachine(const std::string& text) {
 
 void ReportUnknownMachine(const std::string& text) {
     std::cerr << "kinecalc-cli: unknown machine \"" << text << "\"; give an index or a name of these:\n";
-    for (int index = 0; index < MachineCount; ++index) std::cerr << "  " << index << "  " << MachineName(index) << "\n";
+    for (int index = 0; index < MachineCount; ++index)
+        std::cerr << "  " << index << "  " << MachineName(index) << "\n";
 }
 
 // The fields after a calculation, then its report lines; the auxiliary
@@ -75,7 +74,8 @@ LogMessageSink CollectInto(std::vector<std::string>& messages) {
 
 void AddMachinesCommand(CLI::App& app, int& exitCode) {
     auto json = std::make_shared<bool>(false);
-    CLI::App* command = app.add_subcommand("machines", "List the machine catalogue: index, name, scheme, axes");
+    CLI::App* command =
+        app.add_subcommand("machines", "List the machine catalogue: index, name, scheme, axes");
     command->add_flag("--json", *json, "Print one JSON array");
     command->callback([json, &exitCode] {
         if (*json) {
@@ -91,8 +91,8 @@ void AddMachinesCommand(CLI::App& app, int& exitCode) {
             std::cout << DumpJson(rows) << "\n";
         } else {
             for (int index = 0; index < MachineCount; ++index)
-                std::cout << index << "\t" << MachineName(index) << "\t" << MachineTable[index].SchemeType << "\t"
-                          << AxisSummary(index) << "\n";
+                std::cout << index << "\t" << MachineName(index) << "\t" << MachineTable[index].SchemeType
+                          << "\t" << AxisSummary(index) << "\n";
         }
         exitCode = ExitOk;
     });
@@ -107,7 +107,8 @@ struct SolveOptions {
 
 void AddSolveCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<SolveOptions>();
-    CLI::App* command = app.add_subcommand("solve", "Run one calculation, angles to vector or vector to angles");
+    CLI::App* command =
+        app.add_subcommand("solve", "Run one calculation, angles to vector or vector to angles");
     command->add_option("--machine", options->machine, "Machine index 0..17 or its exact name")->required();
     CLI::Option_group* input = command->add_option_group("input", "The numbers of the method");
     input->add_option("--angles", options->angles, "A B C (Theta Phi r): angles to vector")->expected(3);

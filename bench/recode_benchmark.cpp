@@ -1,0 +1,194 @@
+// Throughput of the two recoders against the straightforward stdio recoding,
+// on generated files of a million statements or blocks, with a check that
+// both write the same bytes.
+//
+//   kinecalc-recode-bench [--lines N] [--dir FOLDER] [--runs R]
+//   kinecalc-recode-bench --recode-only clsf|nc SOURCE   (for /usr/bin/time -v)
+//   kinecalc-recode-bench --reference-only clsf|nc SOURCE
+//   kinecalc-recode-bench --generate clsf|nc PATH [--lines N]
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "batch/recoders.h"
+#include "bench/reference_recoders.h"
+#include "bench/sample_programs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kinecalc::bench::ReferenceClsfRecode;
+using kinecalc::bench::ReferenceNcRecode;
+
+// The A/C machine "Variaxis-630": the same transform for both recodings.
+constexpr int kScheme = 0;
+
+struct Timing {
+    double wall = 1e300;  // seconds, the best run
+    double cpu = 1e300;   // user + system seconds of this process, the best run
+};
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void TimeOnce(const std::function<int()>& run, Timing& timing, int& result) {
+    const double cpuStart = CpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    result = run();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    timing.wall = std::min(timing.wall, elapsed.count());
+    timing.cpu = std::min(timing.cpu, CpuSeconds() - cpuStart);
+}
+
+// Whether two files hold the same bytes, read piece by piece so that the
+// check itself stays small; the first line is skipped in both when
+// skipFirstLine is set (the CLSF date line, which tells the second of the run).
+bool SameContents(const fs::path& left, const fs::path& right, bool skipFirstLine) {
+    std::ifstream a(left, std::ios::binary);
+    std::ifstream b(right, std::ios::binary);
+    if (skipFirstLine) {
+        a.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        b.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    std::vector<char> pieceA(1 << 16), pieceB(1 << 16);
+    for (;;) {
+        a.read(pieceA.data(), static_cast<std::streamsize>(pieceA.size()));
+        b.read(pieceB.data(), static_cast<std::streamsize>(pieceB.size()));
+        if (a.gcount() != b.gcount()) return false;
+        if (std::memcmp(pieceA.data(), pieceB.data(), static_cast<std::size_t>(a.gcount())) != 0) return false;
+        if (a.gcount() == 0) return true;
+    }
+}
+
+std::string FirstLine(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    std::getline(in, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+}
+
+// The two recodings run in turns, so that a busy machine slows both alike;
+// the best of the runs counts.
+bool Compare(const char* kind, const fs::path& source, const fs::path& log, const fs::path& referenceLog, int runs,
+             const std::function<int()>& recode, const std::function<int()>& reference, bool skipFirstLine) {
+    const double megabytes = static_cast<double>(fs::file_size(source)) / 1e6;
+    Timing ours, theirs;
+    int lines = 0;
+    int referenceLines = 0;
+    for (int n = 0; n < runs; ++n) {
+        TimeOnce(recode, ours, lines);
+        TimeOnce(reference, theirs, referenceLines);
+    }
+    const bool same = lines == referenceLines && SameContents(log, referenceLog, skipFirstLine);
+    std::printf("%-4s %8d lines %5.1f MB | recoder %6.1f MB/s %6.1f ns/line (cpu %6.1f MB/s) | "
+                "stdio reference %5.1f MB/s %7.1f ns/line (cpu %5.1f MB/s) | x%.2f (cpu x%.2f) | logs %s\n",
+                kind, lines, megabytes, megabytes / ours.wall, ours.wall * 1e9 / lines, megabytes / ours.cpu,
+                megabytes / theirs.wall, theirs.wall * 1e9 / referenceLines, megabytes / theirs.cpu,
+                theirs.wall / ours.wall, theirs.cpu / ours.cpu, same ? "byte-identical" : "DIFFER");
+    return same;
+}
+
+int Usage() {
+    std::fputs("usage: kinecalc-recode-bench [--lines N] [--dir FOLDER] [--runs R]\n"
+               "       kinecalc-recode-bench --recode-only clsf|nc SOURCE\n"
+               "       kinecalc-recode-bench --reference-only clsf|nc SOURCE\n"
+               "       kinecalc-recode-bench --generate clsf|nc PATH [--lines N]\n",
+               stderr);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long lines = 1000000;
+    int runs = 5;
+    fs::path folder;
+    std::string only, onlyKind, onlyPath;
+    for (int n = 1; n < argc; ++n) {
+        const std::string arg = argv[n];
+        if (arg == "--lines" && n + 1 < argc) {
+            lines = std::atol(argv[++n]);
+        } else if (arg == "--runs" && n + 1 < argc) {
+            runs = std::atoi(argv[++n]);
+        } else if (arg == "--dir" && n + 1 < argc) {
+            folder = argv[++n];
+        } else if ((arg == "--recode-only" || arg == "--reference-only" || arg == "--generate") && n + 2 < argc) {
+            only = arg;
+            onlyKind = argv[++n];
+            onlyPath = argv[++n];
+        } else {
+            return Usage();
+        }
+    }
+    if (!only.empty()) {
+        if (onlyKind != "clsf" && onlyKind != "nc") return Usage();
+        if (only == "--generate") {
+            onlyKind == "clsf" ? kinecalc::bench::WriteClsfSample(onlyPath, lines)
+                               : kinecalc::bench::WriteNcSample(onlyPath, lines);
+            return 0;
+        }
+        const fs::path log = onlyPath + ".log";
+        const auto start = std::chrono::steady_clock::now();
+        int result = 0;
+        if (only == "--reference-only") {
+            result = onlyKind == "clsf" ? ReferenceClsfRecode(kScheme, 1, onlyPath, log.string(), "-")
+                                        : ReferenceNcRecode(kScheme, 0, onlyPath, log.string());
+        } else {
+            result = onlyKind == "clsf" ? kinecalc::ConvertClsfFile(kScheme, 1, onlyPath, log)
+                                        : kinecalc::ConvertNcFile(kScheme, 0, onlyPath, log);
+        }
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        std::printf("%s: %d lines in %.3f s, peak resident memory %.1f MB\n", onlyKind.c_str(), result,
+                    elapsed.count(), PeakMegabytes());
+        return result < 0 ? 1 : 0;
+    }
+
+    const bool ownFolder = folder.empty();
+    if (ownFolder) folder = fs::temp_directory_path() / ("kinecalc-bench-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const fs::path clsf = folder / "sample.cls";
+    const fs::path nc = folder / "sample.up";
+    kinecalc::bench::WriteClsfSample(clsf.string(), lines);
+    kinecalc::bench::WriteNcSample(nc.string(), lines);
+
+    const fs::path clsfLog = folder / "sample.cls.log";
+    const fs::path clsfReference = folder / "sample.cls.reference.log";
+    const fs::path ncLog = folder / "sample.up.log";
+    const fs::path ncReference = folder / "sample.up.reference.log";
+    bool same = Compare(
+        "CLSF", clsf, clsfLog, clsfReference, runs, [&] { return kinecalc::ConvertClsfFile(kScheme, 1, clsf, clsfLog); },
+        [&] {
+            return ReferenceClsfRecode(kScheme, 1, clsf.string(), clsfReference.string(),
+                                       FirstLine(clsfLog).substr(std::strlen("$$ Current date : ")));
+        },
+        true);
+    same = Compare(
+               "NC", nc, ncLog, ncReference, runs, [&] { return kinecalc::ConvertNcFile(kScheme, 0, nc, ncLog); },
+               [&] { return ReferenceNcRecode(kScheme, 0, nc.string(), ncReference.string()); }, false) &&
+           same;
+    std::printf("peak resident memory of the whole run: %.1f MB\n", PeakMegabytes());
+    if (ownFolder) fs::remove_all(folder);
+    return same ? 0 : 1;
+}

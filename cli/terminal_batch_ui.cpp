@@ -1,0 +1,44 @@
+#include "cli/terminal_batch_ui.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+
+#ifdef _WIN32
+#include <io.h>
+#define KINECALC_ISATTY(fd) _isatty(fd)
+#define KINECALC_FILENO(file) _fileno(file)
+#else
+#include <unistd.h>
+#define KINECALC_ISATTY(fd) isatty(fd)
+#define KINECALC_FILENO(file) fileno(file)
+#endif
+
+namespace kinecalc::cli {
+
+bool TerminalBatchUi::ConfirmOverwrite(const std::string& text) {
+    if (answerYes_) return true;
+    // Without a person at the terminal nobody can say yes: keep the old log.
+    if (!KINECALC_ISATTY(KINECALC_FILENO(stdin))) return false;
+    std::cerr << text << " [y/N] " << std::flush;
+    std::string answer;
+    if (!std::getline(std::cin, answer)) return false;
+    return answer == "y" || answer == "Y" || answer == "yes" || answer == "д" || answer == "да";
+}
+
+int TerminalBatchUi::OpenForViewing(const std::string& logPath) {
+    return openLog_ ? OpenInTextViewer(logPath) : 0;
+}
+
+void TerminalBatchUi::PrintOutcome(BatchOutcome outcome) const {
+    std::ostream& dialogs = outcome == BatchOutcome::Recoded ? std::cout : std::cerr;
+    for (const std::string& text : shown_) dialogs << text << '\n';
+    for (const std::string& line : reported_) {
+        const bool intro = std::find(std::begin(BatchIntroLines), std::end(BatchIntroLines), line) !=
+                           std::end(BatchIntroLines);
+        const bool shown = std::find(shown_.begin(), shown_.end(), line) != shown_.end();
+        if (!intro && !shown) std::cerr << line << '\n';
+    }
+}
+
+}  // namespace kinecalc::cli

@@ -1,0 +1,63 @@
+# Runs kinecalc-cli recode through its outcomes: cmake -DCLI=... -DWORK=... -P this file.
+# Standard input is an empty file, so no run can wait for an answer.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+file(WRITE "${WORK}/no-answer.txt" "")
+file(WRITE "${WORK}/part.up" "A10\nB20\n")
+
+function(run_case name expected_status)
+  execute_process(COMMAND "${CLI}" recode ${ARGN}
+                  WORKING_DIRECTORY "${WORK}"
+                  INPUT_FILE "${WORK}/no-answer.txt"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL expected_status)
+    message(FATAL_ERROR "${name}: exit status ${status}, expected ${expected_status}\n${out}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect_text name haystack needle)
+  string(FIND "${haystack}" "${needle}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${name}: \"${needle}\" not in:\n${haystack}")
+  endif()
+endfunction()
+
+run_case("success" 0 --machine 5 --nc part.up)
+expect_text("success" "${out}" "Файл  ->\n part.up.log \n создан ... \n Число просмотренных строк =2 \n")
+file(READ "${WORK}/part.up.log" log)
+expect_text("success log" "${log}" "A10                   $$  ")
+
+file(WRITE "${WORK}/part.up.log" "older log")
+run_case("refused overwrite" 1 --machine DMU-125PB --nc part.up)
+expect_text("refused overwrite" "${err}" "Обработка алгоритма прервана.....")
+file(READ "${WORK}/part.up.log" log)
+if(NOT log STREQUAL "older log")
+  message(FATAL_ERROR "refused overwrite: the older log was changed")
+endif()
+
+run_case("overwrite with --yes" 0 --machine none --nc part.up --yes)
+file(READ "${WORK}/part.up.log" log)
+expect_text("overwrite with --yes" "${log}" "B20                   $$  ")
+
+file(WRITE "${WORK}/part.cls" "GOTO/1,2,3,0,0,1\n")
+run_case("clsf by name" 0 --machine "Cферическиe" --clsf part.cls)
+file(READ "${WORK}/part.cls.log" log)
+expect_text("clsf by name" "${log}" "$$ Machine -1 / Methods 1 ")
+
+run_case("missing file" 1 --machine 5 --clsf absent.cls)
+expect_text("missing file" "${err}" "Проверьте наличие Файла ->\n absent.cls \n Расчет прерван....")
+
+file(MAKE_DIRECTORY "${WORK}/blocked.up.log")
+file(WRITE "${WORK}/blocked.up" "A1\n")
+run_case("recoder error" 1 --machine 5 --nc blocked.up)
+expect_text("recoder error" "${err}" "Ошибка работы с файлом.\n Код ошибки=-2 \n Расчет прерван....")
+
+run_case("unknown machine" 2 --machine 18 --nc part.up)
+run_case("unknown name" 2 --machine dmu-125pb --nc part.up)
+run_case("no kind" 2 --machine 5 part.up)
+run_case("both kinds" 2 --machine 5 --nc --clsf part.up)
+run_case("no file" 2 --machine 5 --nc)
+
+file(REMOVE_RECURSE "${WORK}")
