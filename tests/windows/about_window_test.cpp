@@ -10,8 +10,8 @@ namespace {
 
 class AboutWindowTest : public WindowTest {
 protected:
-    // Runs the About command; while its window is shown modally, `inspect`
-    // looks at it and then `close` acts on its picture.
+    // Runs the About command; while its window is shown modally, `close`
+    // acts on its picture. Returns a guard on the window that was shown.
     QPointer<TFormAbout> RunAbout(const std::function<void(QWidget* picture)>& close) {
         QPointer<TFormAbout> seen;
         QTimer::singleShot(0, &main, [&] {
