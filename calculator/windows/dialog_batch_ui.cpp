@@ -19,8 +19,12 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 QStringList NameFiltersFromPipes(const std::string& filter) {
     const QStringList parts = FromUtf8(filter).split(QLatin1Char('|'));
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], parts[i + 1]);
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        // "*.*" means every file on the system these filters come from; here
+        // it would leave out names without a dot.
+        const QString pattern = parts[i + 1] == QLatin1String("*.*") ? QStringLiteral("*") : parts[i + 1];
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], pattern);
+    }
     return filters;
 }
 

@@ -15,7 +15,7 @@ class QWidget;
 namespace kinecalc {
 
 // "desc|pattern|desc|pattern" into Qt's name filters, one "desc (pattern)"
-// entry per pair.
+// entry per pair; the all-files pattern "*.*" becomes "*".
 QStringList NameFiltersFromPipes(const std::string& filter);
 
 class DialogBatchUi : public BatchUi {

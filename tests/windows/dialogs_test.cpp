@@ -25,7 +25,7 @@ void WhenShown(const std::function<void(Dialog*)>& act) {
 
 TEST(NameFiltersTest, PairsBecomeDescriptionWithPattern) {
     EXPECT_EQ(NameFiltersFromPipes("CLSF files (*.cls)|*.CLS|All files (*.*)|*.*"),
-              QStringList({QStringLiteral("CLSF files (*.cls) (*.CLS)"), QStringLiteral("All files (*.*) (*.*)")}));
+              QStringList({QStringLiteral("CLSF files (*.cls) (*.CLS)"), QStringLiteral("All files (*.*) (*)")}));
     EXPECT_EQ(NameFiltersFromPipes("УП files (*.up)|*.UP").first(), QStringLiteral("УП files (*.up) (*.UP)"));
     EXPECT_TRUE(NameFiltersFromPipes("").isEmpty());
 }
