@@ -90,7 +90,9 @@ void TFormMain::SetUpFonts() {
     // The menu keeps the desktop's menu font, as menus never took the window's.
     QFont menuFont = QApplication::font(ui->MainMenuProg);
     menuFont.setBold(false);
-    menuFont.setPointSizeF(menuFont.pointSizeF());
+    // Marking the size as set keeps the window's pixel height from reaching the menu.
+    if (menuFont.pointSizeF() > 0) menuFont.setPointSizeF(menuFont.pointSizeF());
+    else menuFont.setPixelSize(menuFont.pixelSize());
     ui->MainMenuProg->setFont(menuFont);
     // The separators around the suppress item are shown, not folded away.
     ui->N3->setSeparatorsCollapsible(false);
