@@ -61,7 +61,7 @@ std::string LogPathFor(const std::string& sourcePath);
 // Runs the command for the machine and method. With chosenFile set (a file
 // dropped on the window) the dialog is skipped as if that file was chosen.
 BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const LogMessageSink& log,
-                     const std::optional<std::string>& chosenFile = std::nullopt);
+                             const std::optional<std::string>& chosenFile = std::nullopt);
 
 // Opens path in the desktop's text viewer, never through a shell. Returns 0
 // when the viewer started, else an error code.

@@ -29,12 +29,14 @@ LogWriter::~LogWriter() { Abandon(); }
 
 bool LogWriter::Open(const std::filesystem::path& logPath) {
     logPath_ = logPath;
+    // A short name of its own in the log's folder: the rename stays within
+    // one file system, and a log name at the system's length limit still
+    // leaves room for it.
     std::random_device entropy;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(entropy()));
-        tempPath_ = logPath;
-        tempPath_ += suffix;
+        char name[32];
+        std::snprintf(name, sizeof name, ".kinecalc-%08x.tmp", static_cast<unsigned>(entropy()));
+        tempPath_ = logPath.parent_path() / name;
         file_ = CreateNew(tempPath_);
         if (file_ != nullptr) {
             std::setvbuf(file_, nullptr, _IONBF, 0);  // this class buffers

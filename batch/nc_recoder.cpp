@@ -96,8 +96,10 @@ int ConvertNcFile(int scheme, int direction, const std::filesystem::path& source
     double previous[3] = {};
     double angles[AngleSlotCount] = {};
     double solvedAngles[3] = {};  // slots 0 to 2 of the last engine call
-    double vector[3] = {0, 0, 0};
     bool haveVector = false;
+    // The annotation of the last vector: "                  $$  i  j  k " and the line end.
+    char annotation[32 + 3 * (FixedTextCapacity + 2)];
+    std::size_t annotationSize = 0;
     int lineCount = 0;
     std::string_view line;
     bool hasLineEnd = false;
@@ -122,25 +124,27 @@ int ConvertNcFile(int scheme, int direction, const std::filesystem::path& source
         // without rotary words repeat them: the last answer serves again.
         if (!haveVector || std::memcmp(angles, solvedAngles, sizeof solvedAngles) != 0) {
             std::memcpy(solvedAngles, angles, sizeof solvedAngles);
-            vector[0] = vector[1] = vector[2] = 0;
+            double vector[3] = {0, 0, 0};
             if (scheme < 0) {
                 TransformSpherical(direction, angles, vector);
             } else {
                 TransformScheme(scheme, direction, angles, vector);
             }
             haveVector = true;
+            char* text = PutText(annotation, "                  $$  ");
+            for (int n = 0; n < 3; ++n) {
+                if (n > 0) text = PutText(text, "  ");
+                text = FormatFixed8(text, vector[n]);
+            }
+            text = PutText(text, " ");
+            text = PutText(text, kLogLineEnd);
+            annotationSize = static_cast<std::size_t>(text - annotation);
         }
 
-        char* p = out.Reserve(line.size() + 32 + 3 * (FixedTextCapacity + 2) + kLogLineEnd.size());
+        char* p = out.Reserve(line.size() + 1 + annotationSize);
         p = letters.carriageReturn ? PutLineBlankingReturns(p, line) : PutText(p, line);
         if (hasLineEnd) *p++ = ' ';  // the line end itself shows as a blank
-        p = PutText(p, "                  $$  ");
-        for (int n = 0; n < 3; ++n) {
-            if (n > 0) p = PutText(p, "  ");
-            p = FormatFixed8(p, vector[n]);
-        }
-        p = PutText(p, " ");
-        p = PutText(p, kLogLineEnd);
+        p = PutText(p, {annotation, annotationSize});
         out.Advance(p);
         ++lineCount;
     }

@@ -16,7 +16,8 @@ inline constexpr int RecodeReadError = -1;   // source cannot be opened or read
 inline constexpr int RecodeWriteError = -2;  // log cannot be created or written
 inline constexpr int RecodeCancelled = -3;   // the progress callback asked to stop
 
-// Called now and then with the bytes read so far and the source size; return
+// Called before each megabyte of the source is read (first with 0, last with
+// the source size) with the bytes read so far and the source size; return
 // false to cancel the run.
 using RecodeProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 

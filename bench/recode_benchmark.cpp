@@ -46,7 +46,12 @@ double CpuSeconds() {
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-void TimeOnce(const std::function<int()>& run, Timing& timing, int& result) {
+// Each run starts from the same state: no log from the run before (replacing
+// a large log still being written back makes the system wait for the disk,
+// which is not recoding), and nothing of it left to write back.
+void TimeOnce(const fs::path& log, const std::function<int()>& run, Timing& timing, int& result) {
+    fs::remove(log);
+    sync();
     const double cpuStart = CpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     result = run();
@@ -98,8 +103,8 @@ bool Compare(const char* kind, const fs::path& source, const fs::path& log, cons
     int lines = 0;
     int referenceLines = 0;
     for (int n = 0; n < runs; ++n) {
-        TimeOnce(recode, ours, lines);
-        TimeOnce(reference, theirs, referenceLines);
+        TimeOnce(log, recode, ours, lines);
+        TimeOnce(referenceLog, reference, theirs, referenceLines);
     }
     const bool same = lines == referenceLines && SameContents(log, referenceLog, skipFirstLine);
     std::printf("%-4s %8d lines %5.1f MB | recoder %6.1f MB/s %6.1f ns/line (cpu %6.1f MB/s) | "

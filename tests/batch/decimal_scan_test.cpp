@@ -28,12 +28,12 @@ std::string Printf8(double value) {
 }
 
 TEST(FormatFixed8, MatchesPrintfOnEveryKindOfDouble) {
-    const double special[] = {0.0, -0.0, 1e-9, -1e-9, 0.000000005, 0.000000015, -0.000000025, 0.001953125,
+    const double unusual[] = {0.0, -0.0, 1e-9, -1e-9, 0.000000005, 0.000000015, -0.000000025, 0.001953125,
                               180.00000307, -180.00000307, 999999.999, -999999.999, 8.99999999999e10, 9e10,
                               1e300, -1e300, std::numeric_limits<double>::denorm_min(),
                               std::numeric_limits<double>::max(), HUGE_VAL, -HUGE_VAL,
                               std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN()};
-    for (const double value : special) EXPECT_EQ(Fixed8(value), Printf8(value)) << value;
+    for (const double value : unusual) EXPECT_EQ(Fixed8(value), Printf8(value)) << value;
 
     // Random bit patterns, random values near the angles of a log, and exact
     // binary fractions whose ninth decimal is a tie printf breaks to even.

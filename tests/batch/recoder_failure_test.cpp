@@ -153,6 +153,17 @@ TEST_F(RecoderFailure, CancelledRunGivesItsCodeAndKeepsTheOlderLog) {
     }
 }
 
+TEST_F(RecoderFailure, LogNameAtTheLengthLimitIsWritten) {
+    // 250 characters of source name give a log name of 254, within the
+    // usual limit of 255 for one name.
+    const std::string name = std::string(247, 'a') + ".up";
+    WriteBytes(folder_ / name, "A10\n");
+    for (const RecoderKind& recoder : kRecoders) {
+        EXPECT_EQ(recoder.recode(folder_ / name, folder_ / (name + ".log"), {}), 1) << recoder.name;
+    }
+    EXPECT_EQ(FolderEntries(folder_), (std::vector<std::string>{name, name + ".log"}));
+}
+
 TEST_F(RecoderFailure, FinishedRunReplacesTheOlderLogAndReportsProgressToTheEnd) {
     const std::string source = LargeSource();
     WriteBytes(folder_ / "p.up", source);
