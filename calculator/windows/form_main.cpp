@@ -1,0 +1,267 @@
+#include "calculator/windows/form_main.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "calculator/windows/dialog_batch_ui.h"
+#include "calculator/windows/edit_fields.h"
+#include "calculator/windows/form_about.h"
+#include "calculator/windows/form_message.h"
+#include "calculator/windows/menu_bar_style.h"
+#include "calculator/windows/svg_pixmap.h"
+#include "calculator/windows/widget_fit.h"
+#include "ui_form_main.h"
+
+namespace kinecalc {
+
+namespace {
+const QSize kClientSize(789, 401);
+const QSize kMachinePictureSize(240, 270);
+const QSize kRunGlyphSize(32, 32);
+const QColor kAbsentAxisColor(255, 0, 0);
+const QColor kPresentAxisColor(0, 128, 0);
+// Right edges of the auto-sized, right-aligned labels: the angle labels end
+// at the angle fields, the vector labels just before the vector fields, the
+// increment label before its field.
+constexpr int kAngleLabelRight = 63;
+constexpr int kVectorLabelRight = 406;
+constexpr int kIncrementLabelRight = 138;
+constexpr int kAxisLabelPixels = 17;
+constexpr int kAxisLabelMinPixels = 12;
+
+// An axis name ends where its field begins; a long one ("Theta=") that would
+// run out of the page on the left is set a little smaller instead.
+void FitAxisLabel(QLabel* label) {
+    int pixels = kAxisLabelPixels;
+    SetPixelFont(label, pixels, true);
+    while (label->sizeHint().width() > kAngleLabelRight && pixels > kAxisLabelMinPixels)
+        SetPixelFont(label, --pixels, true);
+    AutoSizeKeepingRight(label, kAngleLabelRight);
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+}  // namespace
+
+TFormMain::TFormMain(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TFormMain>()) {
+    ui->setupUi(this);
+    fields_ = std::make_unique<EditFields>(std::array<QLineEdit*, FieldCount>{
+        ui->E1, ui->E2, ui->E3, ui->E4, ui->E5, ui->E6, ui->E11, ui->E22, ui->E33});
+    batchUi_ = std::make_unique<DialogBatchUi>(this);
+    // A file dropped anywhere on the window goes to the batch command; the
+    // edit fields would otherwise take it as text.
+    setAcceptDrops(true);
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setAcceptDrops(false);
+
+    SetUpFonts();
+    LoadPictures();
+    ConnectHandlers();
+    FormCreate();
+    FitTextsToFonts();
+
+    // Fixed single frame, sized to its contents, centred on the desktop.
+    ui->TabControlMachine->setFixedSize(kClientSize);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
+    ui->BitBtnRun->setFocus();
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::SetMessageWindow(TFormMessage* window) { messageWindow_ = window; }
+
+void TFormMain::SetBatchUi(std::unique_ptr<BatchUi> batchUi) { batchUi_ = std::move(batchUi); }
+
+int TFormMain::MachineIndex() const { return ui->TabControlMachine->currentIndex(); }
+
+int TFormMain::MethodIndex() const { return ui->TabControlMethods->currentIndex(); }
+
+void TFormMain::SetUpFonts() {
+    SetPixelFont(this, 16, true);
+    // The menu keeps the desktop's menu font, as menus never took the window's.
+    QFont menuFont = QApplication::font(ui->MainMenuProg);
+    menuFont.setBold(false);
+    // Marking the size as set keeps the window's pixel height from reaching the menu.
+    if (menuFont.pointSizeF() > 0) menuFont.setPointSizeF(menuFont.pointSizeF());
+    else menuFont.setPixelSize(menuFont.pixelSize());
+    ui->MainMenuProg->setFont(menuFont);
+    // The separators around the suppress item are shown, not folded away.
+    ui->N3->setSeparatorsCollapsible(false);
+
+    SetPixelFont(ui->TabControlMachine, 12, true);
+    SetPixelFont(ui->StatusBarMes, 11, true);
+    for (QWidget* label : {ui->La1, ui->La2, ui->La3, ui->La4, ui->La5, ui->La6}) {
+        SetPixelFont(label, kAxisLabelPixels, true);
+        SetTextColor(label, Qt::blue);
+    }
+    SetPixelFont(ui->Label2, 15, false);
+    for (QWidget* small : std::initializer_list<QWidget*>{ui->StaticText1, ui->Label1, ui->Label3, ui->Eincr})
+        SetPixelFont(small, 11, true);
+
+    // Read-only auxiliary angles on the menu colour.
+    for (QLineEdit* edit : {ui->E11, ui->E22, ui->E33}) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        edit->setPalette(palette);
+    }
+}
+
+// The layout's sizes were made for a narrower font; controls whose texts do
+// not fit grow, away from their neighbours, so that nothing is clipped.
+void TFormMain::FitTextsToFonts() {
+    for (QLabel* label : {ui->La4, ui->La5, ui->La6}) AutoSizeKeepingRight(label, kVectorLabelRight);
+    AutoSizeKeepingRight(ui->Label3, kIncrementLabelRight);
+    ui->Label1->adjustSize();
+    ui->Label2->adjustSize();
+    GrowToFitKeepingLeft(ui->StaticText1);
+    GrowToFitKeepingLeft(ui->CheckBoxStr);
+    GrowToFitKeepingRight(ui->CheckBoxMesForm);
+    GrowToFitKeepingLeft(ui->BitBtnRun);
+    GrowToFitKeepingLeft(ui->BitBtnFile);
+}
+
+void TFormMain::LoadPictures() {
+    for (int i = 0; i < MachineCount; ++i)
+        ImageListMachine[i] = RenderSvg(QStringLiteral(":/machines/machine_%1.svg").arg(i, 2, 10, QLatin1Char('0')),
+                                        kMachinePictureSize);
+    ImageListButton[0] = RenderSvg(QStringLiteral(":/glyphs/run_angles_to_vector.svg"), kRunGlyphSize);
+    ImageListButton[1] = RenderSvg(QStringLiteral(":/glyphs/run_vector_to_angles.svg"), kRunGlyphSize);
+    ui->BitBtnRun->setIconSize(kRunGlyphSize);
+
+    ui->BitBtnFile->setIcon(RenderSvg(QStringLiteral(":/glyphs/file.svg"), QSize(38, 41)));
+    ui->BitBtnFile->setIconSize(QSize(38, 41));
+    ui->BitBtnStr->setIcon(RenderSvg(QStringLiteral(":/glyphs/autofill.svg"), QSize(40, 36)));
+    ui->BitBtnStr->setIconSize(QSize(40, 36));
+    ui->BitBtnSQRT->setIcon(RenderSvg(QStringLiteral(":/glyphs/sqrt.svg"), QSize(27, 27)));
+    ui->BitBtnSQRT->setIconSize(QSize(21, 21));
+
+    ui->N1->setIcon(RenderSvg(QStringLiteral(":/glyphs/menu_close.svg"), QSize(24, 27)));
+    ui->N2->setIcon(RenderSvg(QStringLiteral(":/glyphs/menu_about.svg"), QSize(24, 24)));
+    auto* menuStyle = new MenuBarStyle();
+    menuStyle->setParent(this);
+    ui->MainMenuProg->setStyle(menuStyle);
+
+    setWindowIcon(QIcon(RenderSvg(QStringLiteral(":/icons/kinecalc.svg"), QSize(32, 32))));
+}
+
+void TFormMain::ConnectHandlers() {
+    connect(ui->TabControlMachine, &MultiRowTabControl::currentChanged, this, &TFormMain::TabControlMachineChange);
+    connect(ui->TabControlMethods, &MultiRowTabControl::currentChanged, this, &TFormMain::TabControlMethodsChange);
+    connect(ui->BitBtnRun, &QPushButton::clicked, this, &TFormMain::BitBtnRunClick);
+    connect(ui->CheckBoxStr, &QCheckBox::toggled, this, &TFormMain::CheckBoxStrClick);
+    // toggled also follows a change made by the program, as N5Click makes.
+    connect(ui->CheckBoxMesForm, &QCheckBox::toggled, this, &TFormMain::CheckBoxMesFormClick);
+    connect(ui->N1, &QAction::triggered, this, &TFormMain::N1Click);
+    connect(ui->N2, &QAction::triggered, this, &TFormMain::N2Click);
+    connect(ui->N5, &QAction::triggered, this, &TFormMain::N5Click);
+    connect(ui->Estr, &QLineEdit::textChanged, this, &TFormMain::EstrChange);
+    connect(ui->BitBtnStr, &QPushButton::clicked, this, &TFormMain::BitBtnStrClick);
+    connect(ui->BitBtnSQRT, &QPushButton::clicked, this, &TFormMain::BitBtnSQRTClick);
+    connect(ui->BitBtnFile, &QPushButton::clicked, this, &TFormMain::BitBtnFileClick);
+    const std::array<QPushButton*, 6> stepButtons{ui->Button1, ui->Button2, ui->Button3,
+                                                  ui->Button4, ui->Button5, ui->Button6};
+    for (int i = 0; i < 6; ++i) {
+        const int slot = i / 2;
+        const int sign = (i % 2 == 0) ? +1 : -1;
+        connect(stepButtons[i], &QPushButton::clicked, this, [this, slot, sign] { StepButtonClick(slot, sign); });
+    }
+}
+
+void TFormMain::FormCreate() {
+    FBaseCaption = windowTitle();
+    for (int i = 0; i < MachineCount; ++i) {
+        FMachineNames << QString::fromStdString(MachineName(i));
+        FMachineHints << QString::fromStdString(AxisSummary(i));
+    }
+    ui->TabControlMachine->setTabs(FMachineNames);
+    ui->TabControlMethods->setTabs({QStringLiteral("(A,B,C,)->(i,j,k)"), QStringLiteral("(i,j,k)->(A,B,C)")});
+    ui->TabControlMethods->setCurrentIndex(0);
+    ui->TabControlMachine->setCurrentIndex(MachineNoneIndex);
+    TabControlMachineChange();
+    TabControlMethodsChange();
+    CheckBoxStrClick();
+    for (QLineEdit* angle : {ui->E1, ui->E2, ui->E3}) angle->setText(QStringLiteral("0.0000"));
+    for (QLineEdit* aux : {ui->E11, ui->E22, ui->E33}) aux->clear();
+    ui->Eincr->setText(QStringLiteral("90"));
+    ui->E4->setText(QStringLiteral("0.0000000"));
+    ui->E5->setText(QStringLiteral("0.0000000"));
+    ui->E6->setText(QStringLiteral("1.0000000"));
+}
+
+void TFormMain::TabControlMachineChange() {
+    const int i = MachineIndex();
+    ui->TabControlMachine->setToolTip(FMachineNames.value(i));
+    SetTextColor(ui->StatusBarMes, kAbsentAxisColor);
+    ui->StatusBarMes->showMessage(FMachineHints.value(i));
+    // A picture that could not be drawn leaves the previous one in place.
+    if (!ImageListMachine[i].isNull()) ui->ImageMachine->setPixmap(ImageListMachine[i]);
+    setWindowTitle(FBaseCaption + QString::fromStdString(WindowCaptionSuffix(i)));
+
+    const std::array<QLabel*, 3> labels{ui->La1, ui->La2, ui->La3};
+    const std::array<QLineEdit*, 3> angles{ui->E1, ui->E2, ui->E3};
+    for (int slot = 0; slot < 3; ++slot) {
+        labels[slot]->setText(QString::fromStdString(AxisLabelCaption(i, slot)));
+        FitAxisLabel(labels[slot]);
+        const bool present = MachineTable[i].AxisPresent[slot] == 1;
+        SetTextColor(labels[slot], present ? kPresentAxisColor : kAbsentAxisColor);
+        angles[slot]->setEnabled(present);
+    }
+}
+
+void TFormMain::TabControlMethodsChange() {
+    const int m = MethodIndex();
+    if (!ImageListButton[m].isNull()) ui->BitBtnRun->setIcon(ImageListButton[m]);
+    const bool anglesToVector = (m == 0);
+    for (QLineEdit* angle : {ui->E1, ui->E2, ui->E3}) angle->setReadOnly(!anglesToVector);
+    for (QLineEdit* aux : {ui->E11, ui->E22, ui->E33}) aux->setVisible(!anglesToVector);
+    for (QLineEdit* vector : {ui->E4, ui->E5, ui->E6}) vector->setReadOnly(anglesToVector);
+    ui->BitBtnFile->setText(anglesToVector ? QStringLiteral("Загрузить УП") : QStringLiteral("Загрузить CLSF"));
+    Solve(MachineIndex(), m);
+}
+
+void TFormMain::BitBtnRunClick() { Solve(MachineIndex(), MethodIndex()); }
+
+void TFormMain::CheckBoxStrClick() {
+    const bool on = ui->CheckBoxStr->isChecked();
+    ui->Estr->setReadOnly(!on);
+    ui->Estr->setEnabled(on);
+}
+
+void TFormMain::CheckBoxMesFormClick() {
+    if (ui->CheckBoxMesForm->isChecked() && messageWindow_ != nullptr) messageWindow_->hide();
+}
+
+// The menu item is checkable, so Qt has inverted its mark by the time this
+// runs; the box follows the mark (and hides the window through its toggle).
+void TFormMain::N5Click() { ui->CheckBoxMesForm->setChecked(ui->N5->isChecked()); }
+
+void TFormMain::N1Click() {
+    QApplication::beep();
+    FMachineNames.clear();
+    FMachineHints.clear();
+    QApplication::quit();
+}
+
+void TFormMain::N2Click() {
+    QApplication::beep();
+    try {
+        TFormAbout about(this);
+        FormAbout_ = &about;
+        about.exec();
+    } catch (const std::exception&) {
+        // The About window is a nicety: whatever fails in it goes unreported.
+    }
+    FormAbout_ = nullptr;
+    TabControlMachineChange();
+}
+
+}  // namespace kinecalc

@@ -1,0 +1,90 @@
+// The main window: machine and method tabs, the input and result fields, the
+// one-line input, the stepping buttons, the batch button and the menu. Every
+// calculation and every batch run is handed to the layers below; the window
+// only moves texts and states.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <QStringList>
+
+#include "batch/batch_command.h"
+#include "engine/catalogue.h"
+
+namespace Ui {
+class TFormMain;
+}
+
+namespace kinecalc {
+
+class EditFields;
+class TFormAbout;
+class TFormMessage;
+
+class TFormMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFormMain(QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    // The window that LogMessage writes to; it is created after this one.
+    void SetMessageWindow(TFormMessage* window);
+    // The dialogs of the batch command; the tests put scripted answers here.
+    void SetBatchUi(std::unique_ptr<BatchUi> batchUi);
+
+    Ui::TFormMain* Controls() const { return ui.get(); }
+    const QStringList& MachineNames() const { return FMachineNames; }
+    // The About window while its command shows it, otherwise null.
+    TFormAbout* FormAbout() const { return FormAbout_; }
+
+    void FormCreate();
+    void TabControlMachineChange();
+    void TabControlMethodsChange();
+    void BitBtnRunClick();
+    void CheckBoxStrClick();
+    void CheckBoxMesFormClick();
+    void N1Click();
+    void N2Click();
+    void N5Click();
+    void EstrChange();
+    void BitBtnStrClick();
+    void BitBtnSQRTClick();
+    void BitBtnFileClick();
+    // Button1 .. Button6: slot 0..2 of the angle fields, sign +1 or -1.
+    void StepButtonClick(int slot, int sign);
+
+    void Solve(int machineIndex, int methodIndex);
+    void LogMessage(const std::string& text);
+    // The batch command for a file given from outside (dropped on the window).
+    void RunBatchForFile(const std::string& path);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void SetUpFonts();
+    void FitTextsToFonts();
+    void LoadPictures();
+    void ConnectHandlers();
+    int MachineIndex() const;
+    int MethodIndex() const;
+
+    std::unique_ptr<Ui::TFormMain> ui;
+    QString FBaseCaption;
+    QStringList FMachineNames;
+    QStringList FMachineHints;
+    std::array<QPixmap, MachineCount> ImageListMachine;
+    std::array<QPixmap, 2> ImageListButton;
+    std::unique_ptr<EditFields> fields_;
+    std::unique_ptr<BatchUi> batchUi_;
+    QPointer<TFormMessage> messageWindow_;
+    TFormAbout* FormAbout_ = nullptr;
+};
+
+}  // namespace kinecalc

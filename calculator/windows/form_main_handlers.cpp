@@ -1,0 +1,80 @@
+// The main window's calculation, input, stepping and batch handlers: each
+// moves texts between the controls and the calculator core or batch command.
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+
+#include "calculator/line_input.h"
+#include "calculator/solve.h"
+#include "calculator/stepping.h"
+#include "calculator/windows/edit_fields.h"
+#include "calculator/windows/form_main.h"
+#include "calculator/windows/form_message.h"
+#include "ui_form_main.h"
+
+namespace kinecalc {
+
+void TFormMain::Solve(int machineIndex, int methodIndex) {
+    kinecalc::Solve(machineIndex, methodIndex, *fields_, [this](const std::string& line) { LogMessage(line); });
+}
+
+void TFormMain::LogMessage(const std::string& text) {
+    if (messageWindow_ == nullptr) return;  // not yet created: only the silent start-up calculation
+    messageWindow_->AddLine(QString::fromStdString(text));
+    if (!ui->CheckBoxMesForm->isChecked() && messageWindow_->isHidden()) messageWindow_->show();
+}
+
+void TFormMain::EstrChange() {
+    kinecalc::EstrChange(MachineIndex(), MethodIndex(), ui->CheckBoxStr->isChecked(), ui->Estr->text().toStdString(),
+                         *fields_, [this](const std::string& line) { LogMessage(line); });
+}
+
+void TFormMain::BitBtnStrClick() {
+    ui->Estr->setText(QString::fromStdString(AutoFillLine(MethodIndex(), *fields_)));
+}
+
+void TFormMain::BitBtnSQRTClick() {
+    ui->Estr->setText(QString::fromStdString(AppendVectorLength(ui->Estr->text().toStdString())));
+}
+
+void TFormMain::StepButtonClick(int slot, int sign) {
+    const std::array<QLineEdit*, 3> angles{ui->E1, ui->E2, ui->E3};
+    QLineEdit* target = angles[slot];
+    if (!target->isEnabled()) return;
+    target->setText(QString::fromStdString(
+        StepAngle(target->text().toStdString(), ui->Eincr->text().toStdString(), sign)));
+}
+
+void TFormMain::BitBtnFileClick() {
+    RunBatchCommand(MachineIndex(), MethodIndex(), *batchUi_, [this](const std::string& line) { LogMessage(line); });
+}
+
+void TFormMain::RunBatchForFile(const std::string& path) {
+    RunBatchCommand(MachineIndex(), MethodIndex(), *batchUi_, [this](const std::string& line) { LogMessage(line); },
+                    path);
+}
+
+namespace {
+QString FirstLocalFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls()) return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) return url.toLocalFile();
+    return {};
+}
+}  // namespace
+
+void TFormMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!FirstLocalFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TFormMain::dropEvent(QDropEvent* event) {
+    const QString path = FirstLocalFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    // Run after the drop is finished, so that the program the file came from
+    // is not held while our dialogs wait for answers.
+    QTimer::singleShot(0, this, [this, file = path.toStdString()] { RunBatchForFile(file); });
+}
+
+}  // namespace kinecalc
