@@ -13,6 +13,7 @@
 #include "calculator/line_input.h"
 #include "calculator/solve.h"
 #include "cli/commands.h"
+#include "cli/machine_argument.h"
 #include "engine/catalogue.h"
 
 namespace kinecalc::cli {
@@ -25,24 +26,6 @@ constexpr Field kAllFields[FieldCount] = {Field::E1, Field::E2,  Field::E3,  Fie
                                           Field::E6, Field::E11, Field::E22, Field::E33};
 
 std::string DumpJson(const Json& json) { return json.dump(2, ' ', false, Json::error_handler_t::replace); }
-
-// A catalogue index 0..17, or a machine name exactly as the catalogue shows it.
-std::optional<int> ResolveMachine(const std::string& text) {
-    if (!text.empty() && text.size() <= 2 && text.find_first_not_of("0123456789") == std::string::npos) {
-        const int index = std::stoi(text);
-        if (IsMachineIndex(index)) return index;
-        return std::nullopt;
-    }
-    for (int index = 0; index < MachineCount; ++index)
-        if (MachineName(index) == text) return index;
-    return std::nullopt;
-}
-
-void ReportUnknownMachine(const std::string& text) {
-    std::cerr << "kinecalc-cli: unknown machine \"" << text << "\"; give an index or a name of these:\n";
-    for (int index = 0; index < MachineCount; ++index)
-        std::cerr << "  " << index << "  " << MachineName(index) << "\n";
-}
 
 // The fields after a calculation, then its report lines; the auxiliary
 // angles only in the vector-to-angles method and only while shown.
@@ -109,19 +92,16 @@ void AddSolveCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<SolveOptions>();
     CLI::App* command =
         app.add_subcommand("solve", "Run one calculation, angles to vector or vector to angles");
-    command->add_option("--machine", options->machine, "Machine index 0..17 or its exact name")->required();
+    command->add_option("--machine", options->machine, "Machine index 0..17 or its exact name")
+        ->required()
+        ->check(MachineArgumentValidator());
     CLI::Option_group* input = command->add_option_group("input", "The numbers of the method");
     input->add_option("--angles", options->angles, "A B C (Theta Phi r): angles to vector")->expected(3);
     input->add_option("--vector", options->vector, "I J K: vector to angles")->expected(3);
     input->require_option(1);
     command->add_flag("--json", options->json, "Print one JSON object");
     command->callback([options, &exitCode] {
-        const std::optional<int> machine = ResolveMachine(options->machine);
-        if (!machine) {
-            ReportUnknownMachine(options->machine);
-            exitCode = ExitUsage;
-            return;
-        }
+        const std::optional<int> machine = ResolveMachineArgument(options->machine);
         // The numbers go in as texts and are read by the fields' own rule.
         const int method = options->angles.empty() ? 1 : 0;
         FieldHolder fields;
@@ -147,7 +127,9 @@ void AddLineCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<LineOptions>();
     CLI::App* command =
         app.add_subcommand("line", "Run the one-line input (box ticked), which runs the calculation");
-    command->add_option("--machine", options->machine, "Machine index 0..17 or its exact name")->required();
+    command->add_option("--machine", options->machine, "Machine index 0..17 or its exact name")
+        ->required()
+        ->check(MachineArgumentValidator());
     command->add_option("--method", options->method, "0 = angles to vector, 1 = vector to angles")
         ->required()
         ->check(CLI::IsMember({0, 1}));
@@ -155,12 +137,7 @@ void AddLineCommand(CLI::App& app, int& exitCode) {
         ->required();
     command->add_flag("--json", options->json, "Print one JSON object");
     command->callback([options, &exitCode] {
-        const std::optional<int> machine = ResolveMachine(options->machine);
-        if (!machine) {
-            ReportUnknownMachine(options->machine);
-            exitCode = ExitUsage;
-            return;
-        }
+        const std::optional<int> machine = ResolveMachineArgument(options->machine);
         FieldHolder fields;
         std::vector<std::string> messages;
         EstrChange(*machine, options->method, true, options->text, fields, CollectInto(messages));

@@ -41,11 +41,7 @@ void AddRecodeCommand(CLI::App& app, int& exitCode) {
                   "or a CLSF file (tool vectors to angles)");
     recode->add_option("--machine,-m", arguments->machine, "Catalogue row 0..17 or the machine's exact name")
         ->required()
-        ->check(CLI::Validator(
-            [](std::string& text) {
-                return ResolveMachineArgument(text) ? std::string() : "no machine \"" + text + "\" in the catalogue";
-            },
-            "MACHINE"));
+        ->check(MachineArgumentValidator());
     CLI::Option_group* kind = recode->add_option_group("kind", "What FILE holds");
     kind->add_flag("--nc", arguments->nc, "FILE is an NC program (UP file)");
     kind->add_flag("--clsf", arguments->clsf, "FILE is a CLSF file");
