@@ -1,16 +1,38 @@
 // kinecalc-cli: the calculator's own code, scriptable from a terminal.
+#include <algorithm>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "cli/commands.h"
 
+namespace {
+
+// The argument parser takes "-.5" for a short option named "."; a number
+// written that way gets its leading zero, which reads as the same value.
+std::vector<std::string> WithLeadingZeros(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    for (std::string& argument : arguments) {
+        if (argument == "--") break;  // what follows is passed as it stands
+        if (argument.size() > 2 && argument[0] == '-' && argument[1] == '.' && argument[2] >= '0' &&
+            argument[2] <= '9')
+            argument.insert(1, "0");
+    }
+    return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    CLI::App app{"kinecalc-cli: five-axis kinematics calculator and part-program recoder"};
+    CLI::App app{"kinecalc-cli: five-axis kinematics calculator and part-program recoder", "kinecalc-cli"};
     app.require_subcommand(1);
     int exitCode = kinecalc::cli::ExitOk;
     kinecalc::cli::AddCalculatorCommands(app, exitCode);
     kinecalc::cli::AddRecodeCommand(app, exitCode);
     try {
-        app.parse(argc, argv);
+        std::vector<std::string> arguments = WithLeadingZeros(argc, argv);
+        std::reverse(arguments.begin(), arguments.end());  // the parser takes them last first
+        app.parse(arguments);
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForAllHelp& e) {
