@@ -6,20 +6,13 @@
 #include <string>
 #include <system_error>
 
+#include "batch/path_text.h"
+
 namespace kinecalc {
 
 namespace {
 
 constexpr std::size_t kWriteBufferSize = 1 << 20;
-
-// "wbx": create a new file, never open one that is already there.
-std::FILE* CreateNew(const std::filesystem::path& path) {
-#ifdef _WIN32
-    return _wfopen(path.c_str(), L"wbx");
-#else
-    return std::fopen(path.c_str(), "wbx");
-#endif
-}
 
 }  // namespace
 
@@ -37,7 +30,7 @@ bool LogWriter::Open(const std::filesystem::path& logPath) {
         char name[32];
         std::snprintf(name, sizeof name, ".kinecalc-%08x.tmp", static_cast<unsigned>(entropy()));
         tempPath_ = logPath.parent_path() / name;
-        file_ = CreateNew(tempPath_);
+        file_ = OpenFile(tempPath_, "wbx");  // a new file, never one already there
         if (file_ != nullptr) {
             std::setvbuf(file_, nullptr, _IONBF, 0);  // this class buffers
             return true;

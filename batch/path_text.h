@@ -2,6 +2,7 @@
 // system's path type and back without a fixed length.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +15,16 @@ inline std::filesystem::path PathFromUtf8(const std::string& text) {
 inline std::string PathToUtf8(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
+}
+
+// fopen of a path with any characters, on every system ("rb", "wbx", ...).
+inline std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) {
+#ifdef _WIN32
+    const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
+    return _wfopen(path.c_str(), wideMode.c_str());
+#else
+    return std::fopen(path.c_str(), mode);
+#endif
 }
 
 }  // namespace kinecalc

@@ -9,14 +9,6 @@ namespace kinecalc {
 
 namespace {
 
-std::FILE* OpenForReading(const std::filesystem::path& path) {
-#ifdef _WIN32
-    return _wfopen(path.c_str(), L"rb");
-#else
-    return std::fopen(path.c_str(), "rb");
-#endif
-}
-
 std::uint64_t SizeOf(const std::filesystem::path& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
@@ -33,7 +25,7 @@ void ReportOpenFailure(const std::filesystem::path& path, const char* mode) {
 RecodeRun::RecodeRun(const std::filesystem::path& sourcePath, const std::filesystem::path& logPath,
                      const RecodeProgress& progress)
     : sourcePath_(sourcePath), logPath_(logPath) {
-    source_ = OpenForReading(sourcePath);
+    source_ = OpenFile(sourcePath, "rb");
     if (source_ == nullptr) {
         ReportReadFailure();
         openResult_ = RecodeReadError;
