@@ -6,11 +6,12 @@ set(CPACK_PACKAGE_NAME "kinecalc")
 set(CPACK_PACKAGE_VENDOR "The kinecalc developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "kinematics calculator for five-axis machine tools")
 set(CPACK_PACKAGE_DESCRIPTION
-    "For a catalogue of eighteen five-axis machines it turns rotary-axis angles into the tool
-vector and a tool vector back into every set of angles that reaches it, with a report of
-corrected input, alternative solutions and exceeded axis limits. Whole NC programs and
-CLSF cutter-location files are recoded into annotated logs. The package holds the desktop
-calculator kinecalc and the command line kinecalc-cli.")
+    "For a catalogue of eighteen five-axis machines it turns rotary-axis
+angles into the tool vector, and a tool vector back into every set of
+angles that reaches it, with a report of corrected input, alternative
+solutions and exceeded axis limits. Whole NC programs and CLSF
+cutter-location files are recoded into annotated logs. The package holds
+the desktop calculator kinecalc and the command line kinecalc-cli.")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CONTACT "The kinecalc developers <kinecalc@example.org>" CACHE STRING

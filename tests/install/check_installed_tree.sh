@@ -38,7 +38,7 @@ DESTDIR="$stage" "$cmake" --install "$build_dir" --prefix /usr >"$stage.log"
 prefix=$stage/usr
 
 # Everything the package promises, where a desktop looks for it.
-expected=(bin/kinecalc-cli share/man/man1/kinecalc-cli.1.gz share/doc/kinecalc/LICENSE)
+expected=(bin/kinecalc-cli share/man/man1/kinecalc-cli.1.gz share/doc/kinecalc/copyright)
 if [ "$gui" = ON ]; then
   expected+=(bin/kinecalc share/man/man1/kinecalc.1.gz
              "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
