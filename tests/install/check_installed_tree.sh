@@ -34,7 +34,11 @@ if [ "$gui" = ON ]; then
 fi
 
 rm -rf "$stage"
-DESTDIR="$stage" "$cmake" --install "$build_dir" --prefix /usr >"$stage.log"
+if ! DESTDIR="$stage" "$cmake" --install "$build_dir" --prefix /usr >"$stage.log" 2>&1; then
+  cat "$stage.log" >&2
+  echo "FAIL: cmake --install into $stage (is the whole build done?)" >&2
+  exit 1
+fi
 prefix=$stage/usr
 
 # Everything the package promises, where a desktop looks for it.
