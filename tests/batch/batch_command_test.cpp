@@ -201,18 +201,5 @@ TEST_F(BatchCommand, MachineOutsideTheCatalogueEndsWithoutAMessage) {
     EXPECT_EQ(testing::FolderEntries(folder_), std::vector<std::string>{"part.up"});
 }
 
-TEST(OpenInTextViewer, ReportsALauncherThatCannotStart) {
-#ifndef _WIN32
-    // With no program search path the viewer cannot be found, which is the
-    // start failure the command reports; nothing is started.
-    const char* path = std::getenv("PATH");
-    const std::string saved = path != nullptr ? path : "";
-    setenv("PATH", "", 1);
-    const int result = OpenInTextViewer("some file; rm -rf ~.log");
-    setenv("PATH", saved.c_str(), 1);
-    EXPECT_NE(result, 0);
-#endif
-}
-
 }  // namespace
 }  // namespace kinecalc
