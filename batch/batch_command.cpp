@@ -40,9 +40,14 @@ FileDialogSettings DialogSettingsForMethod(int methodIndex) {
     return {"Выбрать CLSF", "CLS", "CLSF files (*.cls)|*.CLS|All files (*.*)|*.*"};
 }
 
+std::string RecodedText(const std::string& logPath, LineCount lineCount) {
+    return "Файл  ->\n " + logPath + " \n создан ... \n Число просмотренных строк =" + std::to_string(lineCount) +
+           " ";
+}
+
 std::string LogPathFor(const std::string& sourcePath) { return sourcePath + ".log"; }
 
-BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const LogMessageSink& log,
+BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const BatchReport& log,
                              const std::optional<std::string>& chosenFile) {
     for (const std::string_view line : BatchIntroLines) log(std::string(line));
 
@@ -75,7 +80,7 @@ BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, con
     // The recoders have always read the empty row as the spherical scheme.
     const Machine& machine = BuiltInMachine(machineIndex == MachineNoneIndex ? 0 : machineIndex);
     const RecodeProgress progress = ui.Progress();
-    const int result = methodIndex == 0
+    const LineCount result = methodIndex == 0
                            ? ConvertNcFile(machine, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress)
                            : ConvertClsfFile(machine, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress);
 
@@ -90,8 +95,7 @@ BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, con
         ui.Inform(text);
         return BatchOutcome::RecodeFailed;
     }
-    const std::string text = "Файл  ->\n " + logPath + " \n создан ... \n Число просмотренных строк =" +
-                             std::to_string(result) + " ";
+    const std::string text = RecodedText(logPath, result);
     log(text);
     ui.Inform(text);
 
