@@ -8,6 +8,7 @@
 #include "batch/path_text.h"
 #include "batch/text_viewer.h"
 #include "engine/catalogue.h"
+#include "engine/machine.h"
 
 namespace kinecalc {
 
@@ -40,9 +41,14 @@ FileDialogSettings DialogSettingsForMethod(int methodIndex) {
     return {"Выбрать CLSF", "CLS", "CLSF files (*.cls)|*.CLS|All files (*.*)|*.*"};
 }
 
+std::string RecodedText(const std::string& logPath, LineCount lineCount) {
+    return "Файл  ->\n " + logPath + " \n создан ... \n Число просмотренных строк =" + std::to_string(lineCount) +
+           " ";
+}
+
 std::string LogPathFor(const std::string& sourcePath) { return sourcePath + ".log"; }
 
-BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const LogMessageSink& log,
+BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const BatchReport& log,
                              const std::optional<std::string>& chosenFile) {
     for (const std::string_view line : BatchIntroLines) log(std::string(line));
 
@@ -72,13 +78,12 @@ BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, con
     }
     if (!IsMachineIndex(machineIndex)) return BatchOutcome::NoMachine;
 
-    // The recoders take any negative code as the spherical scheme.
-    const int schemeType = MachineTable[machineIndex].SchemeType;
-    const int scheme = schemeType == SchemeSpherical ? -1 : schemeType;
+    // The recoders have always read the empty row as the spherical scheme.
+    const Machine& machine = BuiltInMachine(machineIndex == MachineNoneIndex ? 0 : machineIndex);
     const RecodeProgress progress = ui.Progress();
-    const int result = methodIndex == 0
-                           ? ConvertNcFile(scheme, 0, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress)
-                           : ConvertClsfFile(scheme, 1, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress);
+    const LineCount result = methodIndex == 0
+                           ? ConvertNcFile(machine, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress)
+                           : ConvertClsfFile(machine, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress);
 
     if (result == RecodeCancelled) {
         log(kAbortLine);
@@ -91,8 +96,7 @@ BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, con
         ui.Inform(text);
         return BatchOutcome::RecodeFailed;
     }
-    const std::string text = "Файл  ->\n " + logPath + " \n создан ... \n Число просмотренных строк =" +
-                             std::to_string(result) + " ";
+    const std::string text = RecodedText(logPath, result);
     log(text);
     ui.Inform(text);
 

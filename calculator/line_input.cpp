@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "calculator/input_number.h"
 #include "calculator/number_text.h"
 #include "calculator/solve.h"
 #include "engine/catalogue.h"
+#include "engine/machine.h"
 #include "engine/tolerance.h"
+#include "engine/unit_vector.h"
 
 namespace kinecalc {
 
@@ -33,6 +36,7 @@ void BlankLetters(std::string& line) {
 
 constexpr Field kAngleFields[3] = {Field::E1, Field::E2, Field::E3};
 constexpr Field kVectorFields[3] = {Field::E4, Field::E5, Field::E6};
+constexpr std::string_view kVectorNames[3] = {"i", "j", "k"};
 
 }  // namespace
 
@@ -76,11 +80,11 @@ void EstrChange(int machineIndex, int methodIndex, bool lineEnabled, const std::
 
     if (anglesMethod) {
         if (!IsMachineIndex(machineIndex)) return;
-        const MachineInfo& machine = MachineTable[machineIndex];
+        const Machine& machine = BuiltInMachine(machineIndex);
         BlankSeparators(work, kParseSeparators);
         for (int slot = 0; slot < 3; ++slot) {
-            if (machine.AxisPresent[slot] != 1) continue;
-            const std::string_view key = machine.AxisName[slot];
+            if (!machine.AxisPresent(slot)) continue;
+            const std::string_view key = machine.AxisName(slot);
             std::string value;
             double number = 0;
             if (ExtractKeyValue(work, key, value) != 0 && ScanNumbers(value, &number, 1) == 1) {
@@ -96,27 +100,22 @@ void EstrChange(int machineIndex, int methodIndex, bool lineEnabled, const std::
     ScanNumbers(work, numbers, 3);
 
     if (anglesMethod) {
+        const Machine& machine = BuiltInMachine(machineIndex);
         for (int slot = 0; slot < 3; ++slot) {
             if (found[slot]) numbers[slot] = keyed[slot];
+            numbers[slot] = TakeInputNumber(numbers[slot], machine.AxisName(slot), log);
             fields.SetText(kAngleFields[slot], FormatFixed(numbers[slot], 5));
         }
     } else {
-        double length =
-            std::sqrt(numbers[0] * numbers[0] + numbers[1] * numbers[1] + numbers[2] * numbers[2]);
-        if (ZeroEps(length)) {
-            numbers[0] = 0;
-            numbers[1] = 0;
-            numbers[2] = 1;
-            length = 1;
-            log("Проверка ввода: !! вектор={i,j,k} - нулевой.");
-        }
-        if (!EqEps(length, 1)) {
+        for (int axis = 0; axis < 3; ++axis) numbers[axis] = TakeInputNumber(numbers[axis], kVectorNames[axis], log);
+        const NormalisedVector unit = NormaliseVector(numbers[0], numbers[1], numbers[2]);
+        if (unit.change == VectorChange::Zeroed) log("Проверка ввода: !! вектор={i,j,k} - нулевой.");
+        if (unit.change == VectorChange::Scaled) {
             log("Проверка ввода: !! вектор={i,j,k} - не нормирован->нормируем... koef=" +
-                FormatFixed(1 / length, 4) + " ");
-            for (double& number : numbers) number = number / length;
+                FormatFixed(1 / unit.length, 4) + " ");
         }
         for (int axis = 0; axis < 3; ++axis)
-            fields.SetText(kVectorFields[axis], FormatFixed(numbers[axis], 8));
+            fields.SetText(kVectorFields[axis], FormatFixed(unit.vector[axis], 8));
     }
 
     Solve(machineIndex, methodIndex, fields, log);
@@ -132,8 +131,12 @@ std::string AppendVectorLength(const std::string& line) {
     BlankSeparators(work, kLengthSeparators);
     double numbers[3] = {0, 0, 0};
     ScanNumbers(work, numbers, 3);
-    const double length =
-        std::sqrt(numbers[0] * numbers[0] + numbers[1] * numbers[1] + numbers[2] * numbers[2]);
+    // A number beyond the double range counts as 0, as in the calculation;
+    // a length beyond it cannot be shown, and the line stays as it was.
+    for (double& number : numbers)
+        if (!std::isfinite(number)) number = 0;
+    const double length = VectorLength(numbers[0], numbers[1], numbers[2]);
+    if (!std::isfinite(length)) return line;
     return line + " = " + FormatFixed(length, 10);
 }
 
