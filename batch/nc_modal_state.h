@@ -27,11 +27,16 @@ public:
     const AxisAngles& Apply(std::string_view block);
 
     const AxisAngles& Pose() const { return pose_; }
+    // Whether the last block held a carriage return (one not part of its
+    // line end), noticed in the same pass that finds its letters: the
+    // recoder blanks those in the log and otherwise copies the block as it is.
+    bool BlockHadCarriageReturn() const { return carriageReturn_; }
     bool Incremental() const { return incremental_; }
 
 private:
     AxisAngles pose_ = {0, 0, 0};
     bool incremental_ = false;  // programs start in G90
+    bool carriageReturn_ = false;
 };
 
 }  // namespace kinecalc

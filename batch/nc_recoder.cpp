@@ -61,7 +61,8 @@ LineCount ConvertNcFile(const Machine& machine, const std::filesystem::path& sou
 
         char* p;
         if (line.size() <= kLogPieceSize) {
-            p = PutLineBlankingReturns(out.Reserve(line.size() + 1 + annotationSize), line);
+            p = out.Reserve(line.size() + 1 + annotationSize);
+            p = state.BlockHadCarriageReturn() ? PutLineBlankingReturns(p, line) : PutText(p, line);
         } else {
             AppendLongLineBlankingReturns(out, line);
             p = out.Reserve(1 + annotationSize);
