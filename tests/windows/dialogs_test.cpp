@@ -98,10 +98,14 @@ TEST(QtTranslationsTest, TheDialogsSpeakRussian) {
 
     WhenShown<QFileDialog>([&](QFileDialog* dialog) {
         for (QLabel* label : dialog->findChildren<QLabel*>()) {
-            if (label->isVisible()) EXPECT_FALSE(label->text().contains(latin)) << label->text().toStdString();
+            if (label->isVisible()) {
+                EXPECT_FALSE(label->text().contains(latin)) << label->text().toStdString();
+            }
         }
         for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-            if (button->isVisible()) EXPECT_FALSE(button->text().contains(latin)) << button->text().toStdString();
+            if (button->isVisible()) {
+                EXPECT_FALSE(button->text().contains(latin)) << button->text().toStdString();
+            }
         }
         dialog->reject();
     });
