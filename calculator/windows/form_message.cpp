@@ -16,6 +16,8 @@ namespace kinecalc {
 namespace {
 // Size of the window on the screen, frame included, when it first opens.
 const QSize kFrameSize(498, 217);
+// Ample time for a window manager to frame and show both windows, in ms.
+constexpr int kFramingTime = 5000;
 
 QMargins FrameMarginsOf(const QWidget* window) {
     return window != nullptr && window->windowHandle() != nullptr ? window->windowHandle()->frameMargins()
@@ -53,34 +55,63 @@ void TFormMessage::RestorePlace(const QByteArray& geometry) {
 }
 
 // At its first showing without a kept place the window opens beside the main
-// window. Its frame is known only once the window manager has framed it:
-// until then the main window's frame stands in for it, and the client is
-// sized again right after the first showing, unless the window has been
-// moved meanwhile (no frame, no change).
+// window. Under a window manager neither window's frame is known before the
+// window system shows it: a main window shown a moment ago still stands at
+// the place the toolkit asked for, unframed, and a window moved before it is
+// framed has its client put at the corner meant for its frame. So the window
+// is placed again each time either window is exposed or the main window
+// moves, until both are on the screen (the user cannot have moved it before).
 void TFormMessage::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (placed_) return;
     placed_ = true;
     PlaceBesideMainWindow();
+    QWidget* main = MainWindow();
+    if (main == nullptr || main->windowHandle() == nullptr || windowHandle() == nullptr) return;
+    followingFraming_ = true;
+    main->windowHandle()->installEventFilter(this);
+    windowHandle()->installEventFilter(this);
+    // A main window the window system does not show (minimized, say) must
+    // not pull this one back when the user brings it up much later.
+    QTimer::singleShot(kFramingTime, this, &TFormMessage::StopFollowingFraming);
 }
 
+bool TFormMessage::eventFilter(QObject* watched, QEvent* event) {
+    const QWidget* main = MainWindow();
+    const bool mainMoved = main != nullptr && watched == main->windowHandle() && event->type() == QEvent::Move;
+    if (followingFraming_ && (event->type() == QEvent::Expose || mainMoved))
+        QMetaObject::invokeMethod(this, &TFormMessage::PlaceAgainWhileFraming, Qt::QueuedConnection);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFormMessage::PlaceAgainWhileFraming() {
+    if (!followingFraming_) return;
+    PlaceBesideMainWindow();
+    if (MainWindow()->windowHandle()->isExposed() && windowHandle()->isExposed()) StopFollowingFraming();
+}
+
+void TFormMessage::StopFollowingFraming() {
+    followingFraming_ = false;
+    if (const QWidget* main = MainWindow(); main != nullptr && main->windowHandle() != nullptr)
+        main->windowHandle()->removeEventFilter(this);
+    if (windowHandle() != nullptr) windowHandle()->removeEventFilter(this);
+}
+
+QWidget* TFormMessage::MainWindow() const { return parentWidget() != nullptr ? parentWidget()->window() : nullptr; }
+
 void TFormMessage::PlaceBesideMainWindow() {
-    const QWidget* main = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    const QWidget* main = MainWindow();
     const QScreen* screen = main != nullptr ? main->screen() : this->screen();
     if (main == nullptr || screen == nullptr) return;
-    // Where the main window's client really is, asked of the window system:
-    // some window managers leave its frame unknown to the toolkit.
-    const QMargins mainFrame = FrameMarginsOf(main);
-    const QRect mainClient(main->mapToGlobal(QPoint(0, 0)), main->size());
-    const QRect mainOuter = main->frameGeometry().united(mainClient.marginsAdded(mainFrame));
+    const bool mainFramed = main->windowHandle() != nullptr && main->windowHandle()->isExposed();
+    const bool framed = windowHandle() != nullptr && windowHandle()->isExposed();
+    const QRect mainOuter = mainFramed ? main->frameGeometry() : UnframedWindowReach(main->geometry());
     const QRect outer = MessageWindowPlace(mainOuter, kFrameSize, screen->availableGeometry());
-    // The frame's corner is placed, the client sized inside the frame.
+    // The frame's corner is placed and the client sized inside the frame; the
+    // main window's frame stands in for this one's until it is known.
     move(outer.topLeft());
-    resize(outer.size().shrunkBy(mainFrame));
-    QTimer::singleShot(0, this, [this, outer] {
-        const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-        if (pos() == outer.topLeft() && !frame.isNull()) resize(outer.size().shrunkBy(frame));
-    });
+    resize(outer.size().shrunkBy(framed ? FrameMarginsOf(this) : FrameMarginsOf(main)));
+    if (!framed && windowHandle() != nullptr) windowHandle()->setFramePosition(outer.topLeft());
 }
 
 void TFormMessage::AddLine(const QString& line) {

@@ -36,11 +36,18 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* MainWindow() const;
     void PlaceBesideMainWindow();
+    void PlaceAgainWhileFraming();
+    void StopFollowingFraming();
 
     bool placed_ = false;
+    // Set from the first showing until both windows are framed and shown by
+    // the window system; each step of that moves the window to its place again.
+    bool followingFraming_ = false;
     std::unique_ptr<Ui::TFormMessage> ui;
 };
 

@@ -14,7 +14,17 @@ const QString kMainKey = QStringLiteral("MainWindow/geometry");
 const QString kMessageKey = QStringLiteral("MessageWindow/geometry");
 // The tool bar and about five lines of messages.
 constexpr int kLowestMessageHeight = 120;
+// The largest title bar and border a window manager is assumed to draw.
+constexpr int kTitleBarAllowance = 40;
+constexpr int kBorderAllowance = 8;
 }  // namespace
+
+QRect UnframedWindowReach(const QRect& client) {
+    // The frame's corner kept: the frame grows right and down by its whole
+    // width and height; the client's kept: it grows by one side on each.
+    return client.marginsAdded(QMargins(kBorderAllowance, kTitleBarAllowance, 2 * kBorderAllowance,
+                                        kTitleBarAllowance + kBorderAllowance));
+}
 
 QRect MessageWindowPlace(const QRect& mainFrame, const QSize& size, const QRect& available) {
     if (mainFrame.right() + size.width() <= available.right()) {

@@ -20,6 +20,13 @@ class TFormMessage;
 // batch controls lie and not the inputs.
 QRect MessageWindowPlace(const QRect& mainFrame, const QSize& size, const QRect& available);
 
+// How far the outer rectangle of a window shown with client rectangle
+// `client` may reach once a window manager frames it, while its frame is not
+// known yet: the manager keeps either the frame's corner or the client's
+// where it was asked for, so the frame may grow past the client on any side
+// by up to a title bar and a border.
+QRect UnframedWindowReach(const QRect& client);
+
 // Puts both windows where they stood when the program last ended, where the
 // settings hold such places; windows without one keep their first place.
 void RestoreWindowPlaces(QSettings& settings, QWidget& main, TFormMessage& message);

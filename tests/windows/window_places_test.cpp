@@ -38,6 +38,21 @@ TEST(MessageWindowPlace, BesideTheMainWindowWhereTheScreenHasRoom) {
         EXPECT_EQ(MessageWindowPlace(c.main, kMessageSize, c.available), c.expected) << c.screen;
 }
 
+// Placed beside a main window not framed yet, the message window stays clear
+// of the frame the window manager then draws, whichever corner it keeps.
+TEST(UnframedWindowReach, HoldsTheFrameAWindowManagerDrawsLater) {
+    const QRect client(245, 233, 789, 433);
+    const QRect available(0, 0, 1280, 900);
+    for (const QMargins frame : {QMargins(1, 20, 1, 1), QMargins(1, 20, 1, 5), QMargins(4, 37, 4, 4)}) {
+        const QRect frameCornerKept(client.topLeft(), client.size().grownBy(frame));
+        const QRect clientCornerKept = client.marginsAdded(frame);
+        for (const QRect& framed : {frameCornerKept, clientCornerKept}) {
+            EXPECT_TRUE(UnframedWindowReach(client).contains(framed)) << framed.x() << "," << framed.y();
+            EXPECT_FALSE(MessageWindowPlace(UnframedWindowReach(client), kMessageSize, available).intersects(framed));
+        }
+    }
+}
+
 class WindowPlacesTest : public WindowTest {
 protected:
     QString SettingsFile() const { return dir.filePath(QStringLiteral("kinecalc.conf")); }
@@ -56,6 +71,22 @@ TEST_F(WindowPlacesTest, TheMessageWindowFirstOpensBesideTheMainWindow) {
     EXPECT_LE((message.frameGeometry().topLeft() - expected.topLeft()).manhattanLength(), 4)
         << message.frameGeometry().x() << "," << message.frameGeometry().y();
     EXPECT_FALSE(message.frameGeometry().intersects(main.frameGeometry()));
+}
+
+// A line logged at once, before the window manager has framed the main
+// window: the place follows the frame as it becomes known. Under a window
+// manager (xcb) the first place was guessed from an unframed window; on the
+// offscreen platform both windows are exposed at once.
+TEST_F(WindowPlacesTest, OpenedBeforeTheMainWindowIsFramedItStillStandsBesideIt) {
+    main.LogMessage("line");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&message));
+    QTest::qWait(200);
+    const QRect expected = MessageWindowPlace(main.frameGeometry(), kMessageSize, main.screen()->availableGeometry());
+    EXPECT_LE((message.frameGeometry().topLeft() - expected.topLeft()).manhattanLength(), 4)
+        << message.frameGeometry().x() << "," << message.frameGeometry().y();
+    EXPECT_FALSE(message.frameGeometry().intersects(main.frameGeometry()))
+        << "message " << message.frameGeometry().y() << ", main bottom " << main.frameGeometry().bottom();
 }
 
 TEST_F(WindowPlacesTest, BothPlacesAreKeptBetweenRunsAndNothingElse) {
