@@ -19,13 +19,14 @@ using testing::FolderEntries;
 using testing::ReadBytes;
 using testing::WriteBytes;
 
-// About 32 MB of blocks that both recoders annotate, with angles and vectors
+// About 64 MB of blocks that both recoders annotate, with angles and vectors
 // that change from line to line, so that every line reaches the engine: the
-// recoding lasts long enough (about a second) to be interrupted well inside.
+// recoding lasts (0.7 s and more) far longer than its first megabyte of log
+// takes (under 0.1 s), so the signal comes well inside it.
 std::string LargeSource() {
     std::string text;
     char line[96];
-    for (int n = 0; text.size() < (32u << 20); ++n) {
+    for (int n = 0; text.size() < (64u << 20); ++n) {
         const double i = 0.001 * (n % 500);
         std::snprintf(line, sizeof line, "GOTO/1.5,2.5,3.5,%.3f,0.4,0.8 A%d B20 C%d\n", i, n % 90, n % 360);
         text += line;
@@ -64,18 +65,15 @@ bool WaitForTemporaryLog(const CliChild& child, const fs::path& folder, std::int
 class CliInterrupt : public testing::ScratchFolderTest {};
 
 TEST_F(CliInterrupt, EndsByTheSignalLeavingOnlyTheOlderLog) {
-    const std::string source = LargeSource();
     struct Case {
         int signal;
         const char* name;
         const char* kind;
     };
     const Case cases[] = {{SIGINT, "SIGINT", "--nc"}, {SIGTERM, "SIGTERM", "--clsf"}, {SIGHUP, "SIGHUP", "--nc"}};
+    WriteBytes(folder_ / "big.src", LargeSource());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        WriteBytes(folder_ / "big.src", source);
         WriteBytes(folder_ / "big.src.log", "older log\r\n");
         CliChild child({"recode", "--machine", "5", c.kind, "big.src", "--yes"}, folder_);
         ASSERT_TRUE(child.Started());
