@@ -55,7 +55,7 @@ const ModeCase kCases[] = {
 class LogFileMode : public testing::ScratchFolderTest {};
 
 TEST_F(LogFileMode, ReplacedLogKeepsItsModeAndNewLogTakesTheSources) {
-    using Recoder = int (*)(int, int, const fs::path&, const fs::path&, const RecodeProgress&, RecodeDetails*);
+    using Recoder = int (*)(int, int, const fs::path&, const fs::path&, const RecodeProgress&);
     const std::pair<const char*, Recoder> recoders[] = {{"NC", ConvertNcFile}, {"CLSF", ConvertClsfFile}};
     for (const auto& [kind, recode] : recoders) {
         for (const ModeCase& c : kCases) {
@@ -72,7 +72,7 @@ TEST_F(LogFileMode, ReplacedLogKeepsItsModeAndNewLogTakesTheSources) {
             }
             {
                 Umask mask(c.mask);
-                ASSERT_EQ(recode(2, 0, source, log, {}, nullptr), 2);
+                ASSERT_EQ(recode(2, 0, source, log, {}), 2);
             }
             EXPECT_EQ(ModeOf(log), c.expected);
         }
