@@ -22,14 +22,21 @@ public:
     // - Absolute mode: an axis with a word takes its value, the others keep
     //   theirs. Incremental mode: each axis adds its word's value, or 0 when
     //   the block has none, to its previous value.
+    // - A value beyond the double range counts as no word, and an incremental
+    //   sum beyond it keeps the previous value: the pose is always finite.
     const AxisAngles& Apply(std::string_view block);
 
     const AxisAngles& Pose() const { return pose_; }
+    // Whether the last block held a carriage return (one not part of its
+    // line end), noticed in the same pass that finds its letters: the
+    // recoder blanks those in the log and otherwise copies the block as it is.
+    bool BlockHadCarriageReturn() const { return carriageReturn_; }
     bool Incremental() const { return incremental_; }
 
 private:
     AxisAngles pose_ = {0, 0, 0};
     bool incremental_ = false;  // programs start in G90
+    bool carriageReturn_ = false;
 };
 
 }  // namespace kinecalc

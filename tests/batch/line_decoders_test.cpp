@@ -64,6 +64,16 @@ TEST(NcModalState, FollowsModeAndAxesBlockByBlock) {
 
 // An incremental block forms the sum even without a word, which turns a
 // negative zero into a positive one; the log has always shown that zero.
+TEST(NcModalState, NoticesACarriageReturnInTheBlock) {
+    NcModalState state;
+    for (const std::string& block : {std::string("A1\r"), std::string(40, 'x') + "\rB2", std::string("\r")}) {
+        state.Apply(block);
+        EXPECT_TRUE(state.BlockHadCarriageReturn()) << block;
+    }
+    state.Apply("A1 B2 " + std::string(40, 'x'));
+    EXPECT_FALSE(state.BlockHadCarriageReturn());
+}
+
 TEST(NcModalState, IncrementalSumOfNegativeZero) {
     NcModalState state;
     EXPECT_TRUE(std::signbit(state.Apply("A-0")[0]));
