@@ -79,8 +79,9 @@ void WriteSummaryLine(LogWriter& out, std::string_view head, const double* value
 }  // namespace
 
 LineCount ConvertClsfFile(const Machine& machine, const std::filesystem::path& sourcePath,
-                          const std::filesystem::path& logPath, const RecodeProgress& progress) {
-    RecodeRun run(sourcePath, logPath, progress);
+                          const std::filesystem::path& logPath, const RecodeProgress& progress,
+                          RecodeDetails* details) {
+    RecodeRun run(sourcePath, logPath, progress, details);
     if (run.OpenResult() != 0) return run.OpenResult();
     LogWriter& out = run.Writer();
     WriteHeader(out, machine);

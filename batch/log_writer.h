@@ -1,7 +1,9 @@
 // Writes a log through one large buffer into a temporary file beside the log
 // path, and moves it over the log path only when everything is on disk, so a
 // failed or cancelled run never leaves a partial log nor harms an older one.
-// Line ends go to disk as CR LF on every system.
+// Line ends go to disk as CR LF on every system. A log that is replaced keeps
+// its file mode; a new log takes the read and write bits of its source, which
+// the umask narrows as for any new file.
 #pragma once
 
 #include <cstddef>
@@ -21,9 +23,11 @@ public:
     LogWriter& operator=(const LogWriter&) = delete;
 
     // Creates the temporary file; false when it cannot be created.
-    bool Open(const std::filesystem::path& logPath);
+    bool Open(const std::filesystem::path& logPath, const std::filesystem::path& sourcePath);
 
     // Room for at least `size` more bytes; write them, then call Advance.
+    // Null, with the writer failed and out of memory, when the room is more
+    // than the buffer and the memory for it cannot be had.
     char* Reserve(std::size_t size);
     // Ends the reserved stretch at newEnd. A writer that went past its
     // reservation has already overwritten memory: the program stops at once
@@ -40,6 +44,8 @@ public:
 
     // True once any write has failed; later writes are dropped.
     bool Failed() const { return failed_; }
+    // True when the failure was a line too long for the memory left.
+    bool OutOfMemory() const { return outOfMemory_; }
 
     // Writes what is left, closes and renames over the log path; false on any
     // failure, after which nothing of this run is left on disk.
@@ -50,6 +56,7 @@ public:
 
 private:
     void Flush();
+    void Forget();
 
     std::filesystem::path logPath_;
     std::filesystem::path tempPath_;
@@ -58,6 +65,8 @@ private:
     std::size_t used_ = 0;
     const char* reservedEnd_ = nullptr;  // end of the last reservation, until its Advance
     bool failed_ = false;
+    bool outOfMemory_ = false;
+    bool remembered_ = false;  // the interrupt handlers know the temporary file
 };
 
 }  // namespace kinecalc

@@ -35,8 +35,9 @@ char* PutAnnotation(char* out, const ToolVector& vector) {
 }  // namespace
 
 LineCount ConvertNcFile(const Machine& machine, const std::filesystem::path& sourcePath,
-                        const std::filesystem::path& logPath, const RecodeProgress& progress) {
-    RecodeRun run(sourcePath, logPath, progress);
+                        const std::filesystem::path& logPath, const RecodeProgress& progress,
+                        RecodeDetails* details) {
+    RecodeRun run(sourcePath, logPath, progress, details);
     if (run.OpenResult() != 0) return run.OpenResult();
     LogWriter& out = run.Writer();
 
