@@ -280,6 +280,17 @@ TEST(GeneralMachine, TrunnionWithIsoSensesMatchesSchemeZero) {
     EXPECT_NEAR(v[0], std::sin(a) * std::sin(c), 1e-15);
     EXPECT_NEAR(v[1], -std::sin(a) * std::cos(c), 1e-15);
     EXPECT_NEAR(v[2], std::cos(a), 1e-15);
+
+    GeneralMachineDescription bc;
+    bc.axisCount = 2;
+    bc.axes[0] = {1, {AxisMount::Table, {0, -1, 0}}, -110, 110};
+    bc.axes[1] = {2, {AxisMount::Table, {0, 0, -1}}, -360, 360};
+    const double bcSlots[3] = {0, 25, -70};
+    const Vec3 w = GeneralMachine(bc).Forward(bcSlots);
+    const double b = 25 * kPi / 180, c2 = -70 * kPi / 180;
+    EXPECT_NEAR(w[0], std::sin(b) * std::cos(c2), 1e-15) << "scheme 3";
+    EXPECT_NEAR(w[1], std::sin(b) * std::sin(c2), 1e-15);
+    EXPECT_NEAR(w[2], std::cos(b), 1e-15);
 }
 
 TEST(GeneralMachine, BranchesInLimitsFirstThenWholeTurnVariants) {
