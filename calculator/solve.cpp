@@ -4,7 +4,9 @@
 #include <string>
 
 #include "calculator/number_text.h"
+#include "calculator/solve_steps.h"
 #include "engine/catalogue.h"
+#include "engine/machine.h"
 #include "engine/tolerance.h"
 #include "engine/transforms.h"
 
@@ -19,15 +21,16 @@ constexpr Field kAuxFields[3] = {Field::E11, Field::E22, Field::E33};
 constexpr int kAngleDecimals = 5;
 constexpr int kVectorDecimals = 8;
 
+}  // namespace
+
 // Reports every present axis whose angle lies outside its travel range. Plain
 // comparisons: the limits themselves are inside, and nothing is clamped.
-void CheckLimits(const MachineInfo& machine, const double* angles, const std::string& prefix,
-                 const LogMessageSink& log) {
+void CheckLimits(const Machine& machine, const double* angles, const std::string& prefix, const LogMessageSink& log) {
     for (int slot = 0; slot < 3; ++slot) {
-        if (machine.AxisPresent[slot] != 1) continue;
-        const AxisRange& range = machine.AxisLimit[slot];
+        if (!machine.AxisPresent(slot)) continue;
+        const AxisRange range = machine.AxisLimit(slot);
         if (angles[slot] < range.Min || angles[slot] > range.Max) {
-            log(prefix + "! " + machine.AxisName[slot] + " " + FormatFixed(range.Min, 1) + "°.." +
+            log(prefix + "! " + std::string(machine.AxisName(slot)) + " " + FormatFixed(range.Min, 1) + "°.." +
                 FormatFixed(range.Max, 1) + "°");
         }
     }
@@ -61,6 +64,8 @@ void ReadCheckedVector(Fields& fields, double* vector, const LogMessageSink& log
     for (int axis = 0; axis < 3; ++axis)
         fields.SetText(kVectorFields[axis], FormatFixed(vector[axis], kVectorDecimals));
 }
+
+namespace {
 
 // V-STAR (+POGO): its C axis travels -400..400, so a single step of a turn,
 // not a full wrap, brings a typed C back towards the range.
@@ -154,11 +159,12 @@ constexpr Branch kBranches[MachineCount] = {
 };
 // clang-format on
 
-}  // namespace
 
-void Solve(int machineIndex, int methodIndex, Fields& fields, const LogMessageSink& log) {
-    if (!IsMachineIndex(machineIndex)) return;  // no row to read: nothing to calculate
-    const MachineInfo& machine = MachineTable[machineIndex];
+
+// One calculation: the common steps around the engine, with what the
+// machine's branch adds.
+void SolveWith(const Machine& machine, const Branch& branch, int methodIndex, Fields& fields,
+               const LogMessageSink& log, SolveSolutions* solutions) {
     const bool anglesToVector = methodIndex == 0;
 
     double angles[AngleSlotCount] = {};
@@ -173,10 +179,8 @@ void Solve(int machineIndex, int methodIndex, Fields& fields, const LogMessageSi
         ReadCheckedVector(fields, vector, log);
     }
 
-    const std::string prefix = MessagePrefix(machineIndex);
+    const std::string prefix = std::string(machine.Name()) + ">";
     CheckLimits(machine, angles, prefix, log);
-    const int number = machine.Number;
-    const Branch& branch = kBranches[number];
     if (branch.spherical) fields.SetAuxVisible(false);
     if (anglesToVector) {
         // Typed angles of any size come into [-360, 360); the polar angle too,
@@ -195,8 +199,8 @@ void Solve(int machineIndex, int methodIndex, Fields& fields, const LogMessageSi
     }
     if (branch.spherical)
         TransformSpherical(methodIndex, angles, vector);
-    else if (number != MachineNoneIndex)
-        TransformScheme(machine.SchemeType, methodIndex, angles, vector);
+    else if (machine.Scheme() != SchemeNone)
+        TransformScheme(machine.Scheme(), methodIndex, angles, vector);
     if (!anglesToVector) {
         if (branch.alternatives) ReportAlternativeSolutions(angles, prefix, log);
         if (branch.cStep200) StepInto200(angles[2]);
@@ -211,13 +215,52 @@ void Solve(int machineIndex, int methodIndex, Fields& fields, const LogMessageSi
         for (int slot = 0; slot < 3; ++slot)
             fields.SetText(kAuxFields[slot], FormatFixed(angles[3 + slot], kAngleDecimals));
         // Tool along the C axis: any C reaches it.
-        if (machine.AxisPresent[2] == 1 && ZeroEps(vector[0]) && ZeroEps(vector[1]) && !ZeroEps(vector[2])) {
+        const bool freeC =
+            machine.AxisPresent(2) && ZeroEps(vector[0]) && ZeroEps(vector[1]) && !ZeroEps(vector[2]);
+        if (freeC) {
             fields.SetText(Field::E3, "любое");
             fields.SetText(Field::E33, "любое");
+        }
+        if (solutions) {
+            solutions->count = BuiltInSolutionCount(machine.Scheme());
+            for (int n = 0; n < solutions->count; ++n) {
+                MachineSolution& s = solutions->items[n];
+                s.angles = {angles[3 * n], angles[3 * n + 1], angles[3 * n + 2]};
+                s.withinLimits = machine.WithinLimits(s.angles);
+            }
+            solutions->freeSlot = freeC ? 2 : -1;
         }
     }
     for (int axis = 0; axis < 3; ++axis)
         fields.SetText(kVectorFields[axis], FormatFixed(vector[axis], kVectorDecimals));
+}
+
+// The steps every catalogue row of a scheme type takes; one row's own
+// corrections (k = 0, the C steps of 400 and 200) are left out.
+Branch SchemeBranch(const Machine& machine) {
+    const int scheme = machine.Scheme();
+    Branch branch{};
+    for (int slot = 0; slot < 3; ++slot) branch.wrap[slot] = machine.AxisPresent(slot);
+    branch.negativeKCorrection = scheme == 1 || scheme == 2;
+    branch.alternatives = scheme == 1 || scheme == 2;
+    branch.jTest = scheme == 6;
+    branch.iTest = scheme == 8;
+    branch.uniqueness = scheme == 4;
+    branch.spherical = scheme == SchemeSpherical;
+    return branch;
+}
+
+}  // namespace
+
+void Solve(int machineIndex, int methodIndex, Fields& fields, const LogMessageSink& log, SolveSolutions* solutions) {
+    if (!IsMachineIndex(machineIndex)) return;  // no row to read: nothing to calculate
+    SolveWith(BuiltInMachine(machineIndex), kBranches[MachineTable[machineIndex].Number], methodIndex, fields, log,
+              solutions);
+}
+
+void SolveBuiltInScheme(const Machine& machine, int methodIndex, Fields& fields, const LogMessageSink& log,
+                        SolveSolutions* solutions) {
+    SolveWith(machine, SchemeBranch(machine), methodIndex, fields, log, solutions);
 }
 
 }  // namespace kinecalc

@@ -93,6 +93,7 @@ SlotSolutions GeneralMachine::Inverse(const Vec3& vector, const double* keep) co
         }
     }
     for (int o = 0; o < raw.branchCount; ++o) add(first[order[o]], within[order[o]]);
+    out.branches = raw.branchCount;
     for (int o = 0; o < raw.branchCount; ++o) {
         const int b = order[o];
         if (!within[b]) continue;

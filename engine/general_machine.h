@@ -36,6 +36,7 @@ struct SlotSolution {
 struct SlotSolutions {
     static constexpr int Capacity = RotaryKinematics::MaxBranches * 9;
     int count = 0;
+    int branches = 0;         // items 0..branches-1 are the distinct solutions
     SlotSolution items[Capacity];
     bool pole = false;        // the free slot keeps the caller's angle
     int freeSlot = -1;

@@ -7,10 +7,9 @@
 
 #include "engine/catalogue.h"
 #include "engine/general_machine.h"
+#include "engine/machine.h"
 
 namespace kinecalc {
-
-inline constexpr int SchemeGeneral = 100;
 
 struct OwnMachineDescription {
     std::string name;        // UTF-8, unique ignoring case
