@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #include "batch/path_text.h"
@@ -41,8 +42,15 @@ FileDialogSettings DialogSettingsForMethod(int methodIndex) {
 
 std::string LogPathFor(const std::string& sourcePath) { return sourcePath + ".log"; }
 
-BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const LogMessageSink& log,
-                             const std::optional<std::string>& chosenFile) {
+namespace {
+
+// Runs the recoder for the method on the source and log paths with the
+// progress; returns its line count or negative code.
+using Recode = std::function<int(int methodIndex, const std::filesystem::path& source,
+                                 const std::filesystem::path& log, const RecodeProgress& progress)>;
+
+BatchOutcome RunBatch(const Recode& recode, bool haveMachine, int methodIndex, BatchUi& ui,
+                      const LogMessageSink& log, const std::optional<std::string>& chosenFile) {
     for (const std::string_view line : BatchIntroLines) log(std::string(line));
 
     const std::optional<std::string> chosen = chosenFile ? chosenFile : ui.ChooseFile(DialogSettingsForMethod(methodIndex));
@@ -69,15 +77,9 @@ BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, con
             return BatchOutcome::OverwriteDeclined;
         }
     }
-    if (!IsMachineIndex(machineIndex)) return BatchOutcome::NoMachine;
+    if (!haveMachine) return BatchOutcome::NoMachine;
 
-    // The recoders take any negative code as the spherical scheme.
-    const int schemeType = MachineTable[machineIndex].SchemeType;
-    const int scheme = schemeType == SchemeSpherical ? -1 : schemeType;
-    const RecodeProgress progress = ui.Progress();
-    const int result = methodIndex == 0
-                           ? ConvertNcFile(scheme, 0, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress)
-                           : ConvertClsfFile(scheme, 1, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress);
+    const int result = recode(methodIndex, PathFromUtf8(sourcePath), PathFromUtf8(logPath), ui.Progress());
 
     if (result == RecodeCancelled) {
         log(kAbortLine);
@@ -102,6 +104,32 @@ BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, con
         // A viewer that cannot be shown changes nothing about the log.
     }
     return BatchOutcome::Recoded;
+}
+
+}  // namespace
+
+BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const LogMessageSink& log,
+                             const std::optional<std::string>& chosenFile) {
+    const bool known = IsMachineIndex(machineIndex);
+    // The recoders take any negative code as the spherical scheme.
+    const int schemeType = known ? MachineTable[machineIndex].SchemeType : SchemeNone;
+    const int scheme = schemeType == SchemeSpherical ? -1 : schemeType;
+    const Recode recode = [scheme](int method, const std::filesystem::path& source, const std::filesystem::path& logPath,
+                                   const RecodeProgress& progress) {
+        return method == 0 ? ConvertNcFile(scheme, 0, source, logPath, progress)
+                           : ConvertClsfFile(scheme, 1, source, logPath, progress);
+    };
+    return RunBatch(recode, known, methodIndex, ui, log, chosenFile);
+}
+
+BatchOutcome RunBatchCommand(const OwnMachine& machine, int methodIndex, BatchUi& ui, const LogMessageSink& log,
+                             const std::optional<std::string>& chosenFile) {
+    const Recode recode = [&machine](int method, const std::filesystem::path& source,
+                                     const std::filesystem::path& logPath, const RecodeProgress& progress) {
+        return method == 0 ? ConvertNcFile(machine, source, logPath, progress)
+                           : ConvertClsfFile(machine, source, logPath, progress);
+    };
+    return RunBatch(recode, true, methodIndex, ui, log, chosenFile);
 }
 
 }  // namespace kinecalc

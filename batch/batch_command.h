@@ -11,6 +11,8 @@
 
 namespace kinecalc {
 
+class OwnMachine;
+
 struct FileDialogSettings {
     std::string title;             // "Выбрать UP" / "Выбрать CLSF"
     std::string defaultExtension;  // "UP" / "CLS"
@@ -61,6 +63,10 @@ std::string LogPathFor(const std::string& sourcePath);
 // Runs the command for the machine and method. With chosenFile set (a file
 // dropped on the window) the dialog is skipped as if that file was chosen.
 BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const LogMessageSink& log,
+                             const std::optional<std::string>& chosenFile = std::nullopt);
+
+// The same for an own machine.
+BatchOutcome RunBatchCommand(const OwnMachine& machine, int methodIndex, BatchUi& ui, const LogMessageSink& log,
                              const std::optional<std::string>& chosenFile = std::nullopt);
 
 // Opens path in the desktop's text viewer, never through a shell. Returns 0

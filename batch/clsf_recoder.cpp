@@ -12,6 +12,7 @@
 #include "batch/recode_run.h"
 #include "batch/recoders.h"
 #include "engine/transforms.h"
+#include "machines/own_machine.h"
 
 namespace kinecalc {
 
@@ -60,10 +61,18 @@ void WriteSummaryLine(LogWriter& out, std::string_view head, const double* value
     out.Advance(p);
 }
 
-}  // namespace
+// A general machine's first two branches into slots 0 to 5; a pole keeps the
+// free angle of the statement before, which the slots still hold.
+void SolveGeneral(const OwnMachine& machine, const double* vector, double* angles) {
+    const OwnInverse inverse =
+        machine.InverseKeeping({vector[0], vector[1], vector[2]}, {angles[0], angles[1], angles[2]});
+    for (int n = 0; n < kPrintedSlots; ++n) angles[n] = 0;
+    for (int b = 0; b < 2 && b < inverse.branches; ++b)
+        for (int slot = 0; slot < 3; ++slot) angles[3 * b + slot] = inverse.result.solutions[b].angles[slot];
+}
 
-int ConvertClsfFile(int scheme, int direction, const std::filesystem::path& sourcePath,
-                    const std::filesystem::path& logPath, const RecodeProgress& progress) {
+int ConvertClsf(int scheme, int direction, const OwnMachine* general, const std::filesystem::path& sourcePath,
+                const std::filesystem::path& logPath, const RecodeProgress& progress) {
     RecodeRun run(sourcePath, logPath, progress);
     if (run.OpenResult() != 0) return run.OpenResult();
     LogWriter& out = run.Writer();
@@ -93,7 +102,9 @@ int ConvertClsfFile(int scheme, int direction, const std::filesystem::path& sour
             if (!sameVector || direction == 0) {
                 std::memcpy(solvedVector, &numbers[3], sizeof solvedVector);
                 double vector[3] = {numbers[3], numbers[4], numbers[5]};
-                if (scheme < 0) {
+                if (general) {
+                    SolveGeneral(*general, vector, angles);
+                } else if (scheme < 0) {
                     TransformSpherical(direction, angles, vector);
                 } else {
                     TransformScheme(scheme, direction, angles, vector);
@@ -128,6 +139,22 @@ int ConvertClsfFile(int scheme, int direction, const std::filesystem::path& sour
     WriteSummaryLine(out, "$$ MAX = ", maximum);
     WriteLine(out, kSeparator);
     return run.Finish(lineCount);
+}
+
+}  // namespace
+
+int ConvertClsfFile(int scheme, int direction, const std::filesystem::path& sourcePath,
+                    const std::filesystem::path& logPath, const RecodeProgress& progress) {
+    return ConvertClsf(scheme, direction, nullptr, sourcePath, logPath, progress);
+}
+
+int ConvertClsfFile(const OwnMachine& machine, const std::filesystem::path& sourcePath,
+                    const std::filesystem::path& logPath, const RecodeProgress& progress) {
+    if (machine.Scheme() == SchemeGeneral)
+        return ConvertClsf(SchemeGeneral, 1, &machine, sourcePath, logPath, progress);
+    // The catalogue's rows hand the spherical scheme over as a negative code.
+    return ConvertClsf(machine.Scheme() == SchemeSpherical ? -1 : machine.Scheme(), 1, nullptr, sourcePath, logPath,
+                       progress);
 }
 
 }  // namespace kinecalc

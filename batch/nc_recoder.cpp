@@ -14,6 +14,7 @@
 #include "batch/recode_run.h"
 #include "batch/recoders.h"
 #include "engine/transforms.h"
+#include "machines/own_machine.h"
 
 namespace kinecalc {
 
@@ -83,10 +84,8 @@ void FollowPositioningMode(std::string_view line, const char* firstG, int& mode)
     }
 }
 
-}  // namespace
-
-int ConvertNcFile(int scheme, int direction, const std::filesystem::path& sourcePath,
-                  const std::filesystem::path& logPath, const RecodeProgress& progress) {
+int ConvertNc(int scheme, int direction, const OwnMachine* general, const std::filesystem::path& sourcePath,
+              const std::filesystem::path& logPath, const RecodeProgress& progress) {
     RecodeRun run(sourcePath, logPath, progress);
     if (run.OpenResult() != 0) return run.OpenResult();
     LogWriter& out = run.Writer();
@@ -125,7 +124,10 @@ int ConvertNcFile(int scheme, int direction, const std::filesystem::path& source
         if (!haveVector || std::memcmp(angles, solvedAngles, sizeof solvedAngles) != 0) {
             std::memcpy(solvedAngles, angles, sizeof solvedAngles);
             double vector[3] = {0, 0, 0};
-            if (scheme < 0) {
+            if (general) {
+                const ForwardResult forward = general->Forward({angles[0], angles[1], angles[2]});
+                for (int n = 0; n < 3; ++n) vector[n] = forward.vector[n];
+            } else if (scheme < 0) {
                 TransformSpherical(direction, angles, vector);
             } else {
                 TransformScheme(scheme, direction, angles, vector);
@@ -149,6 +151,20 @@ int ConvertNcFile(int scheme, int direction, const std::filesystem::path& source
         ++lineCount;
     }
     return run.Finish(lineCount);
+}
+
+}  // namespace
+
+int ConvertNcFile(int scheme, int direction, const std::filesystem::path& sourcePath,
+                  const std::filesystem::path& logPath, const RecodeProgress& progress) {
+    return ConvertNc(scheme, direction, nullptr, sourcePath, logPath, progress);
+}
+
+int ConvertNcFile(const OwnMachine& machine, const std::filesystem::path& sourcePath,
+                  const std::filesystem::path& logPath, const RecodeProgress& progress) {
+    const bool general = machine.Scheme() == SchemeGeneral;
+    const int scheme = machine.Scheme() == SchemeSpherical ? -1 : machine.Scheme();
+    return ConvertNc(scheme, 0, general ? &machine : nullptr, sourcePath, logPath, progress);
 }
 
 }  // namespace kinecalc

@@ -12,6 +12,8 @@
 
 namespace kinecalc {
 
+class OwnMachine;
+
 inline constexpr int RecodeReadError = -1;   // source cannot be opened or read
 inline constexpr int RecodeWriteError = -2;  // log cannot be created or written
 inline constexpr int RecodeCancelled = -3;   // the progress callback asked to stop
@@ -29,6 +31,16 @@ int ConvertClsfFile(int scheme, int direction, const std::filesystem::path& sour
 // Angles to vector over an NC program, following the modal A, B, C and the
 // G90/G91 positioning mode.
 int ConvertNcFile(int scheme, int direction, const std::filesystem::path& sourcePath,
+                  const std::filesystem::path& logPath, const RecodeProgress& progress = {});
+
+// The same for an own machine. A built-in scheme under the user's name is
+// recoded exactly as the catalogue's scheme (the same bytes); a general
+// machine writes its two branches (zeros where there is one) and names the
+// scheme code 100 in the header. A free angle at a pole keeps its value from
+// the statement before.
+int ConvertClsfFile(const OwnMachine& machine, const std::filesystem::path& sourcePath,
+                    const std::filesystem::path& logPath, const RecodeProgress& progress = {});
+int ConvertNcFile(const OwnMachine& machine, const std::filesystem::path& sourcePath,
                   const std::filesystem::path& logPath, const RecodeProgress& progress = {});
 
 // Count of the characters (digits, blanks, + - .) directly after the first
