@@ -9,6 +9,7 @@
 #include "engine/machine.h"
 #include "engine/tolerance.h"
 #include "engine/transforms.h"
+#include "engine/unit_vector.h"
 
 namespace kinecalc {
 
@@ -25,7 +26,8 @@ constexpr int kVectorDecimals = 8;
 
 // Reports every present axis whose angle lies outside its travel range. Plain
 // comparisons: the limits themselves are inside, and nothing is clamped.
-void CheckLimits(const Machine& machine, const double* angles, const std::string& prefix, const LogMessageSink& log) {
+void CheckLimits(const Machine& machine, const double* angles, const std::string& prefix,
+                 const LogMessageSink& log) {
     for (int slot = 0; slot < 3; ++slot) {
         if (!machine.AxisPresent(slot)) continue;
         const AxisRange range = machine.AxisLimit(slot);
@@ -39,28 +41,18 @@ void CheckLimits(const Machine& machine, const double* angles, const std::string
 // Reads i, j, k, replaces a zero vector by (0, 0, 1) and brings any other to
 // unit length, telling the user about either, and shows the checked vector.
 void ReadCheckedVector(Fields& fields, double* vector, const LogMessageSink& log) {
-    double i = ReadFieldNumber(fields.Text(Field::E4));
-    double j = ReadFieldNumber(fields.Text(Field::E5));
-    double k = ReadFieldNumber(fields.Text(Field::E6));
-    double length = std::sqrt(i * i + j * j + k * k);
-    if (ZeroEps(length)) {
-        i = 0;
-        j = 0;
-        k = 1;
-        length = 1;
+    const NormalisedVector unit = NormaliseVector(ReadFieldNumber(fields.Text(Field::E4)),
+                                                  ReadFieldNumber(fields.Text(Field::E5)),
+                                                  ReadFieldNumber(fields.Text(Field::E6)));
+    if (unit.change == VectorChange::Zeroed) {
         log("Проверка ввода :");
         log("\t!! вектор={i,j,k} - нулевой.");
     }
-    if (!EqEps(length, 1)) {
+    if (unit.change == VectorChange::Scaled) {
         log("Проверка ввода :");
-        log("\t !! вектор={i,j,k} - не нормирован->нормируем... koef=" + FormatFixed(1 / length, 3) + " ");
-        i = i / length;
-        j = j / length;
-        k = k / length;
+        log("\t !! вектор={i,j,k} - не нормирован->нормируем... koef=" + FormatFixed(1 / unit.length, 3) + " ");
     }
-    vector[0] = i;
-    vector[1] = j;
-    vector[2] = k;
+    for (int axis = 0; axis < 3; ++axis) vector[axis] = unit.vector[axis];
     for (int axis = 0; axis < 3; ++axis)
         fields.SetText(kVectorFields[axis], FormatFixed(vector[axis], kVectorDecimals));
 }
@@ -197,11 +189,19 @@ void SolveWith(const Machine& machine, const Branch& branch, int methodIndex, Fi
         if (branch.jTest && !ZeroEps(vector[1])) log(prefix + "! должно быть j=0 ");
         if (branch.iTest && !ZeroEps(vector[0])) log(prefix + "! должно быть i=0 ");
     }
-    if (branch.spherical)
-        TransformSpherical(methodIndex, angles, vector);
-    else if (machine.Scheme() != SchemeNone)
-        TransformScheme(machine.Scheme(), methodIndex, angles, vector);
-    if (!anglesToVector) {
+    if (anglesToVector) {
+        const ForwardResult forward = machine.Forward({angles[0], angles[1], angles[2]});
+        for (int axis = 0; axis < 3; ++axis) {
+            vector[axis] = forward.vector[axis];
+            angles[axis] = forward.angles[axis];
+        }
+    } else {
+        const InverseResult inverse = machine.Inverse({vector[0], vector[1], vector[2]});
+        for (int axis = 0; axis < 3; ++axis) vector[axis] = inverse.solvedVector[axis];
+        // The engine's four solutions in its twelve slots, as the texts below
+        // address them.
+        for (int slot = 0; slot < AngleSlotCount; ++slot)
+            angles[slot] = inverse.solutions[slot / 3].angles[slot % 3];
         if (branch.alternatives) ReportAlternativeSolutions(angles, prefix, log);
         if (branch.cStep200) StepInto200(angles[2]);
     }

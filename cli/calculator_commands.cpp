@@ -17,6 +17,7 @@
 #include "cli/machine_argument.h"
 #include "cli/own_machines.h"
 #include "engine/catalogue.h"
+#include "engine/machine.h"
 #include "machines/own_machine.h"
 
 namespace kinecalc::cli {
@@ -113,7 +114,7 @@ void AddMachinesCommand(CLI::App& app, int& exitCode) {
                 Json row;
                 row["index"] = index;
                 row["name"] = MachineName(index);
-                row["scheme"] = MachineTable[index].SchemeType;
+                row["scheme"] = BuiltInMachine(index).Scheme();
                 row["axes"] = AxisSummary(index);
                 rows.push_back(row);
             }
@@ -129,7 +130,7 @@ void AddMachinesCommand(CLI::App& app, int& exitCode) {
             std::cout << DumpJson(rows) << "\n";
         } else {
             for (int index = 0; index < MachineCount; ++index)
-                std::cout << index << "\t" << MachineName(index) << "\t" << MachineTable[index].SchemeType
+                std::cout << index << "\t" << MachineName(index) << "\t" << BuiltInMachine(index).Scheme()
                           << "\t" << AxisSummary(index) << "\n";
             for (const OwnMachineDescription& machine : own.machines)
                 std::cout << "-\t" << machine.name << "\t" << machine.scheme << "\t" << OwnAxisSummary(machine)

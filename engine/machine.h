@@ -52,7 +52,8 @@ struct InverseResult {
 
     // The vector actually solved: normalised, and corrected where the machine
     // cannot lean the tool the asked way (a negative k mirrored by the
-    // nutating heads, the i or j of a single-axis machine set to 0).
+    // nutating heads, the i or j of a single-axis machine set to 0 without
+    // normalising again).
     ToolVector solvedVector;
     int count = 0;  // real solutions, first the preferred one
     std::array<MachineSolution, Capacity> solutions;
@@ -66,7 +67,8 @@ struct InverseResult {
 //   types 0, 3, 5, 7 (tilt and turn): 2 - the tilt and its opposite, the turn
 //                                     and the turn plus 180 degrees
 //   types 1, 2 (45-degree nutating):  4 - B and -B, each with C and C - 360
-//   type 4 (A and B, no turn):        1
+//   type 4 (A and B, no turn):        1 - for k > 0; for k < 0 the engine's
+//                                     angles reach another vector, as always
 //   types 6, 8 (one axis):            2 - the angle and the angle - 360
 //   SchemeSpherical:                  1 - Theta and Phi (r in slot 2)
 //   SchemeNone and any other code:    0 - no transform; all slots 0
