@@ -1,6 +1,5 @@
 #include "cli/own_machines.h"
 
-#include <cstdio>
 #include <iostream>
 
 #include "cli/machine_argument.h"
@@ -34,20 +33,6 @@ std::string UnknownMachineMessage(const std::string& text, const MachineLoad& ow
     for (int row = 0; row < MachineCount; ++row) message += "\n  " + std::to_string(row) + "  " + MachineName(row);
     for (const OwnMachineDescription& machine : own.machines) message += "\n  -   " + machine.name;
     return message;
-}
-
-std::string OwnAxisSummary(const OwnMachineDescription& machine) {
-    std::string text = machine.name + " - оси ";
-    bool first = true;
-    for (int slot = 0; slot < 3; ++slot) {
-        if (!machine.present[slot]) continue;
-        char buffer[96];
-        std::snprintf(buffer, sizeof buffer, "%s (%+.1f,%+.1f)", machine.axisName[slot].c_str(),
-                      machine.limit[slot].Min, machine.limit[slot].Max);
-        text += (first ? "" : ", ") + std::string(buffer);
-        first = false;
-    }
-    return text;
 }
 
 }  // namespace kinecalc::cli

@@ -31,7 +31,4 @@ std::optional<MachineChoice> ResolveMachine(const std::string& text, const Machi
 // The usage error for an unknown machine, listing every valid one.
 std::string UnknownMachineMessage(const std::string& text, const MachineLoad& own);
 
-// "name - оси B (-115.0,+115.0), C (-99999.0,+99999.0)", as the catalogue's.
-std::string OwnAxisSummary(const OwnMachineDescription& machine);
-
 }  // namespace kinecalc::cli

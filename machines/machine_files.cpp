@@ -1,6 +1,7 @@
 #include "machines/machine_files.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -289,6 +290,15 @@ std::string PositionText(const MachineFinding& f) {
 
 std::string NumberText(double value) { return json(value).dump(); }
 
+// "%+.1f" without the locale's decimal mark.
+std::string SignedOneDecimal(double value) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+    if (error != std::errc()) return "?";
+    std::string text(buffer, end);
+    return text[0] == '-' ? text : "+" + text;
+}
+
 }  // namespace
 
 SchemeAxes AxesOfScheme(int scheme) {
@@ -406,6 +416,18 @@ std::filesystem::path DefaultMachineFolder() {
     const char* home = std::getenv("HOME");
     if (home && *home) return std::filesystem::path(home) / ".config" / "kinecalc" / "machines";
     return {};
+}
+
+std::string OwnAxisSummary(const OwnMachineDescription& machine) {
+    std::string text = machine.name + " - оси ";
+    bool first = true;
+    for (int slot = 0; slot < 3; ++slot) {
+        if (!machine.present[slot]) continue;
+        text += (first ? "" : ", ") + machine.axisName[slot] + " (" + SignedOneDecimal(machine.limit[slot].Min) + "," +
+                SignedOneDecimal(machine.limit[slot].Max) + ")";
+        first = false;
+    }
+    return text;
 }
 
 std::string MachineFileText(const OwnMachineDescription& m) {

@@ -43,6 +43,10 @@ std::vector<std::filesystem::path> MachineFilesIn(const std::filesystem::path& f
 // empty when neither variable is set.
 std::filesystem::path DefaultMachineFolder();
 
+// "name - оси B (-115.0,+115.0), C (-99999.0,+99999.0)", as the catalogue's
+// status-bar text, with the point whatever the locale.
+std::string OwnAxisSummary(const OwnMachineDescription& machine);
+
 // The machine in file form, as a start for the user's own file.
 std::string MachineFileText(const OwnMachineDescription& machine);
 
