@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <functional>
 #include <system_error>
 
 #include "batch/path_text.h"
 #include "engine/catalogue.h"
+#include "engine/machine.h"
 
 namespace kinecalc {
 
@@ -40,17 +40,19 @@ FileDialogSettings DialogSettingsForMethod(int methodIndex) {
     return {"Выбрать CLSF", "CLS", "CLSF files (*.cls)|*.CLS|All files (*.*)|*.*"};
 }
 
+std::string RecodedText(const std::string& logPath, LineCount lineCount) {
+    return "Файл  ->\n " + logPath + " \n создан ... \n Число просмотренных строк =" + std::to_string(lineCount) +
+           " ";
+}
+
 std::string LogPathFor(const std::string& sourcePath) { return sourcePath + ".log"; }
 
 namespace {
 
-// Runs the recoder for the method on the source and log paths with the
-// progress; returns its line count or negative code.
-using Recode = std::function<int(int methodIndex, const std::filesystem::path& source,
-                                 const std::filesystem::path& log, const RecodeProgress& progress)>;
-
-BatchOutcome RunBatch(const Recode& recode, bool haveMachine, int methodIndex, BatchUi& ui,
-                      const LogMessageSink& log, const std::optional<std::string>& chosenFile) {
+// The command's steps; machine is null for an index outside the catalogue,
+// found out only after the dialogs, as it always was.
+BatchOutcome RunBatchFor(const Machine* machine, int methodIndex, BatchUi& ui, const BatchReport& log,
+                         const std::optional<std::string>& chosenFile) {
     for (const std::string_view line : BatchIntroLines) log(std::string(line));
 
     const std::optional<std::string> chosen = chosenFile ? chosenFile : ui.ChooseFile(DialogSettingsForMethod(methodIndex));
@@ -77,9 +79,12 @@ BatchOutcome RunBatch(const Recode& recode, bool haveMachine, int methodIndex, B
             return BatchOutcome::OverwriteDeclined;
         }
     }
-    if (!haveMachine) return BatchOutcome::NoMachine;
+    if (machine == nullptr) return BatchOutcome::NoMachine;
 
-    const int result = recode(methodIndex, PathFromUtf8(sourcePath), PathFromUtf8(logPath), ui.Progress());
+    const RecodeProgress progress = ui.Progress();
+    const LineCount result = methodIndex == 0
+                           ? ConvertNcFile(*machine, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress)
+                           : ConvertClsfFile(*machine, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress);
 
     if (result == RecodeCancelled) {
         log(kAbortLine);
@@ -92,8 +97,7 @@ BatchOutcome RunBatch(const Recode& recode, bool haveMachine, int methodIndex, B
         ui.Inform(text);
         return BatchOutcome::RecodeFailed;
     }
-    const std::string text = "Файл  ->\n " + logPath + " \n создан ... \n Число просмотренных строк =" +
-                             std::to_string(result) + " ";
+    const std::string text = RecodedText(logPath, result);
     log(text);
     ui.Inform(text);
 
@@ -108,28 +112,17 @@ BatchOutcome RunBatch(const Recode& recode, bool haveMachine, int methodIndex, B
 
 }  // namespace
 
-BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const LogMessageSink& log,
+BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const BatchReport& log,
                              const std::optional<std::string>& chosenFile) {
-    const bool known = IsMachineIndex(machineIndex);
-    // The recoders take any negative code as the spherical scheme.
-    const int schemeType = known ? MachineTable[machineIndex].SchemeType : SchemeNone;
-    const int scheme = schemeType == SchemeSpherical ? -1 : schemeType;
-    const Recode recode = [scheme](int method, const std::filesystem::path& source, const std::filesystem::path& logPath,
-                                   const RecodeProgress& progress) {
-        return method == 0 ? ConvertNcFile(scheme, 0, source, logPath, progress)
-                           : ConvertClsfFile(scheme, 1, source, logPath, progress);
-    };
-    return RunBatch(recode, known, methodIndex, ui, log, chosenFile);
+    // The recoders have always read the empty row as the spherical scheme.
+    const Machine* machine =
+        IsMachineIndex(machineIndex) ? &BuiltInMachine(machineIndex == MachineNoneIndex ? 0 : machineIndex) : nullptr;
+    return RunBatchFor(machine, methodIndex, ui, log, chosenFile);
 }
 
-BatchOutcome RunBatchCommand(const OwnMachine& machine, int methodIndex, BatchUi& ui, const LogMessageSink& log,
+BatchOutcome RunBatchCommand(const Machine& machine, int methodIndex, BatchUi& ui, const BatchReport& log,
                              const std::optional<std::string>& chosenFile) {
-    const Recode recode = [&machine](int method, const std::filesystem::path& source,
-                                     const std::filesystem::path& logPath, const RecodeProgress& progress) {
-        return method == 0 ? ConvertNcFile(machine, source, logPath, progress)
-                           : ConvertClsfFile(machine, source, logPath, progress);
-    };
-    return RunBatch(recode, true, methodIndex, ui, log, chosenFile);
+    return RunBatchFor(&machine, methodIndex, ui, log, chosenFile);
 }
 
 }  // namespace kinecalc

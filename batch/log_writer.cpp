@@ -52,6 +52,7 @@ char* LogWriter::Reserve(std::size_t size) {
         Flush();
         if (buffer_.size() < size) buffer_.resize(size);  // one line longer than the buffer
     }
+    reservedEnd_ = buffer_.data() + used_ + size;
     return buffer_.data() + used_;
 }
 

@@ -50,7 +50,7 @@ RecodeRun::~RecodeRun() {
 void RecodeRun::ReportReadFailure() const { ReportOpenFailure(sourcePath_, "чтение"); }
 void RecodeRun::ReportWriteFailure() const { ReportOpenFailure(logPath_, "запись"); }
 
-int RecodeRun::Finish(int lineCount) {
+LineCount RecodeRun::Finish(LineCount lineCount) {
     std::fclose(source_);
     source_ = nullptr;
     if (reader_->Cancelled()) {

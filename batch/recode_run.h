@@ -29,7 +29,7 @@ public:
 
     // Ends the run after the last line: the line count when the log is in
     // place, else the negative code (reported, and nothing left on disk).
-    int Finish(int lineCount);
+    LineCount Finish(LineCount lineCount);
 
 private:
     void ReportReadFailure() const;

@@ -10,9 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/machine.h"
+
 namespace kinecalc {
 
-class OwnMachine;
+// Lines of a source file, or one of the negative codes below: 64 bits, as a
+// file may hold more than 2^31 lines.
+using LineCount = std::int64_t;
 
 inline constexpr int RecodeReadError = -1;   // source cannot be opened or read
 inline constexpr int RecodeWriteError = -2;  // log cannot be created or written
@@ -23,25 +27,23 @@ inline constexpr int RecodeCancelled = -3;   // the progress callback asked to s
 // false to cancel the run.
 using RecodeProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 
-// Vector to angles over a CLSF file. A negative scheme selects the spherical
-// transform. Returns the line count, or one of the negative codes above.
-int ConvertClsfFile(int scheme, int direction, const std::filesystem::path& sourcePath,
-                    const std::filesystem::path& logPath, const RecodeProgress& progress = {});
+// Vector to angles over a CLSF file with the machine's Inverse. Returns the
+// line count, or one of the negative codes above.
+LineCount ConvertClsfFile(const Machine& machine, const std::filesystem::path& sourcePath,
+                          const std::filesystem::path& logPath, const RecodeProgress& progress = {});
 
-// Angles to vector over an NC program, following the modal A, B, C and the
-// G90/G91 positioning mode.
-int ConvertNcFile(int scheme, int direction, const std::filesystem::path& sourcePath,
-                  const std::filesystem::path& logPath, const RecodeProgress& progress = {});
+// Angles to vector over an NC program with the machine's Forward, following
+// the modal A, B, C and the G90/G91 positioning mode.
+LineCount ConvertNcFile(const Machine& machine, const std::filesystem::path& sourcePath,
+                        const std::filesystem::path& logPath, const RecodeProgress& progress = {});
 
-// The same for an own machine. A built-in scheme under the user's name is
-// recoded exactly as the catalogue's scheme (the same bytes); a general
-// machine writes its two branches (zeros where there is one) and names the
-// scheme code 100 in the header. A free angle at a pole keeps its value from
-// the statement before.
-int ConvertClsfFile(const OwnMachine& machine, const std::filesystem::path& sourcePath,
-                    const std::filesystem::path& logPath, const RecodeProgress& progress = {});
-int ConvertNcFile(const OwnMachine& machine, const std::filesystem::path& sourcePath,
-                  const std::filesystem::path& logPath, const RecodeProgress& progress = {});
+// The same for a bare scheme code (SchemeCodeMachine: 0..8 a scheme type, a
+// negative code the spherical scheme). The direction is the recoder's own
+// (1 for CLSF, 0 for NC) whatever is passed.
+LineCount ConvertClsfFile(int scheme, int direction, const std::filesystem::path& sourcePath,
+                          const std::filesystem::path& logPath, const RecodeProgress& progress = {});
+LineCount ConvertNcFile(int scheme, int direction, const std::filesystem::path& sourcePath,
+                        const std::filesystem::path& logPath, const RecodeProgress& progress = {});
 
 // Count of the characters (digits, blanks, + - .) directly after the first
 // occurrence of letter in text, copied into value; 0 when there are none
