@@ -71,8 +71,12 @@ std::string RecodedText(const std::string& logPath, LineCount lineCount) {
 
 std::string LogPathFor(const std::string& sourcePath) { return sourcePath + ".log"; }
 
-BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const BatchReport& log,
-                             const std::optional<std::string>& chosenFile) {
+namespace {
+
+// The command's steps; machine is null for an index outside the catalogue,
+// found out only after the dialogs, as it always was.
+BatchOutcome RunBatchFor(const Machine* machine, int methodIndex, BatchUi& ui, const BatchReport& log,
+                         const std::optional<std::string>& chosenFile) {
     for (const std::string_view line : BatchIntroLines) log(std::string(line));
 
     const std::optional<std::string> chosen = chosenFile ? chosenFile : ui.ChooseFile(DialogSettingsForMethod(methodIndex));
@@ -99,13 +103,11 @@ BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, con
             return BatchOutcome::OverwriteDeclined;
         }
     }
-    if (!IsMachineIndex(machineIndex)) return BatchOutcome::NoMachine;
+    if (machine == nullptr) return BatchOutcome::NoMachine;
 
-    // The recoders have always read the empty row as the spherical scheme.
-    const Machine& machine = BuiltInMachine(machineIndex == MachineNoneIndex ? 0 : machineIndex);
     const RecodeProgress progress = ui.Progress();
     RecodeDetails details;
-    const LineCount result = RunRecoder(methodIndex, machine, sourcePath, logPath, progress, details);
+    const LineCount result = RunRecoder(methodIndex, *machine, sourcePath, logPath, progress, details);
 
     if (result == RecodeCancelled) {
         log(kAbortLine);
@@ -128,6 +130,21 @@ BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, con
         // A viewer that cannot be shown changes nothing about the log.
     }
     return BatchOutcome::Recoded;
+}
+
+}  // namespace
+
+BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const BatchReport& log,
+                             const std::optional<std::string>& chosenFile) {
+    // The recoders have always read the empty row as the spherical scheme.
+    const Machine* machine =
+        IsMachineIndex(machineIndex) ? &BuiltInMachine(machineIndex == MachineNoneIndex ? 0 : machineIndex) : nullptr;
+    return RunBatchFor(machine, methodIndex, ui, log, chosenFile);
+}
+
+BatchOutcome RunBatchCommand(const Machine& machine, int methodIndex, BatchUi& ui, const BatchReport& log,
+                             const std::optional<std::string>& chosenFile) {
+    return RunBatchFor(&machine, methodIndex, ui, log, chosenFile);
 }
 
 }  // namespace kinecalc

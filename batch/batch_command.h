@@ -11,6 +11,8 @@
 
 namespace kinecalc {
 
+class Machine;
+
 struct FileDialogSettings {
     std::string title;             // "Выбрать UP" / "Выбрать CLSF"
     std::string defaultExtension;  // "UP" / "CLS"
@@ -70,6 +72,10 @@ std::string LogPathFor(const std::string& sourcePath);
 // Runs the command for the machine and method. With chosenFile set (a file
 // dropped on the window) the dialog is skipped as if that file was chosen.
 BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const BatchReport& log,
+                             const std::optional<std::string>& chosenFile = std::nullopt);
+
+// The same for any machine, an own one included.
+BatchOutcome RunBatchCommand(const Machine& machine, int methodIndex, BatchUi& ui, const BatchReport& log,
                              const std::optional<std::string>& chosenFile = std::nullopt);
 
 }  // namespace kinecalc

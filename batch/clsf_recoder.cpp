@@ -12,6 +12,7 @@
 #include "batch/log_text.h"
 #include "batch/recode_run.h"
 #include "batch/recoders.h"
+#include "machines/own_machine.h"
 
 namespace kinecalc {
 
@@ -65,6 +66,15 @@ void PrintedSlots(const InverseResult& answer, double* slots) {
     for (int n = 0; n < kPrintedSlots; ++n) slots[n] = answer.solutions[n / 3].angles[n % 3];
 }
 
+// A general machine shows its two branches (zeros where there is one), not
+// its whole-turn variants; at a pole the free angle keeps the value of the
+// statement before, which the slots still hold.
+void PrintedBranches(const OwnMachine& machine, const ToolVector& vector, double* slots) {
+    const OwnInverse answer = machine.InverseKeeping(vector, {slots[0], slots[1], slots[2]});
+    for (int n = 0; n < kPrintedSlots; ++n)
+        slots[n] = n / 3 < answer.branches ? answer.result.solutions[n / 3].angles[n % 3] : 0.0;
+}
+
 void WriteSummaryLine(LogWriter& out, std::string_view head, const double* values) {
     char* p = out.Reserve(head.size() + kSummaryCapacity);
     p = PutText(p, head);
@@ -85,6 +95,8 @@ LineCount ConvertClsfFile(const Machine& machine, const std::filesystem::path& s
     if (run.OpenResult() != 0) return run.OpenResult();
     LogWriter& out = run.Writer();
     WriteHeader(out, machine);
+    const OwnMachine* general =
+        machine.Scheme() == SchemeGeneral ? dynamic_cast<const OwnMachine*>(&machine) : nullptr;
 
     double slots[kPrintedSlots] = {};
     ToolVector solvedVector = {};  // the vector of the last machine call
@@ -106,7 +118,10 @@ LineCount ConvertClsfFile(const Machine& machine, const std::filesystem::path& s
             // for the same vector.
             if (!haveSlots || std::memcmp(motion->vector.data(), solvedVector.data(), sizeof solvedVector) != 0) {
                 solvedVector = motion->vector;
-                PrintedSlots(machine.Inverse(motion->vector), slots);
+                if (general)
+                    PrintedBranches(*general, motion->vector, slots);
+                else
+                    PrintedSlots(machine.Inverse(motion->vector), slots);
                 haveSlots = true;
             }
             char* p;

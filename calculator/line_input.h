@@ -7,6 +7,7 @@
 
 #include "calculator/fields.h"
 #include "calculator/report_sink.h"
+#include "machines/own_machine.h"
 
 namespace kinecalc {
 
@@ -21,6 +22,10 @@ int TakeKeyValue(std::string& line, std::string_view key);
 // and runs Solve. Does nothing while the line is switched off.
 void EstrChange(int machineIndex, int methodIndex, bool lineEnabled, const std::string& line,
                 Fields& fields, const LogMessageSink& log);
+
+// The same for an own machine, running its calculation.
+void EstrChangeOwn(const OwnMachine& machine, int methodIndex, bool lineEnabled, const std::string& line,
+                   Fields& fields, const LogMessageSink& log);
 
 // Auto-fill: the three field texts of the method joined by single spaces.
 std::string AutoFillLine(int methodIndex, const Fields& fields);

@@ -5,6 +5,7 @@
 
 #include "calculator/input_number.h"
 #include "calculator/number_text.h"
+#include "calculator/solve_steps.h"
 #include "engine/catalogue.h"
 #include "engine/machine.h"
 #include "engine/tolerance.h"
@@ -21,6 +22,8 @@ constexpr Field kAuxFields[3] = {Field::E11, Field::E22, Field::E33};
 
 constexpr int kAngleDecimals = 5;
 constexpr int kVectorDecimals = 8;
+
+}  // namespace
 
 // Reports every present axis whose angle lies outside its travel range. Plain
 // comparisons: the limits themselves are inside, and nothing is clamped.
@@ -55,6 +58,8 @@ void ReadCheckedVector(Fields& fields, double* vector, const LogMessageSink& log
     for (int axis = 0; axis < 3; ++axis)
         fields.SetText(kVectorFields[axis], FormatFixed(vector[axis], kVectorDecimals));
 }
+
+namespace {
 
 // V-STAR (+POGO): its C axis travels -400..400, so a single step of a turn,
 // not a full wrap, brings a typed C back towards the range.
@@ -148,11 +153,12 @@ constexpr Branch kBranches[MachineCount] = {
 };
 // clang-format on
 
-}  // namespace
 
-void Solve(int machineIndex, int methodIndex, Fields& fields, const LogMessageSink& log) {
-    if (!IsMachineIndex(machineIndex)) return;  // no row to read: nothing to calculate
-    const Machine& machine = BuiltInMachine(machineIndex);
+
+// One calculation: the common steps around the engine, with what the
+// machine's branch adds.
+void SolveWith(const Machine& machine, const Branch& branch, int methodIndex, Fields& fields,
+               const LogMessageSink& log, SolveSolutions* solutions) {
     const bool anglesToVector = methodIndex == 0;
 
     double angles[AngleSlotCount] = {};
@@ -167,9 +173,8 @@ void Solve(int machineIndex, int methodIndex, Fields& fields, const LogMessageSi
         ReadCheckedVector(fields, vector, log);
     }
 
-    const std::string prefix = MessagePrefix(machineIndex);
+    const std::string prefix = std::string(machine.Name()) + ">";
     CheckLimits(machine, angles, prefix, log);
-    const Branch& branch = kBranches[machineIndex];
     if (branch.spherical) fields.SetAuxVisible(false);
     if (anglesToVector) {
         // Typed angles of any size come into [-360, 360); the polar angle too,
@@ -212,13 +217,52 @@ void Solve(int machineIndex, int methodIndex, Fields& fields, const LogMessageSi
         for (int slot = 0; slot < 3; ++slot)
             fields.SetText(kAuxFields[slot], FormatFixed(angles[3 + slot], kAngleDecimals));
         // Tool along the C axis: any C reaches it.
-        if (machine.AxisPresent(2) && ZeroEps(vector[0]) && ZeroEps(vector[1]) && !ZeroEps(vector[2])) {
+        const bool freeC =
+            machine.AxisPresent(2) && ZeroEps(vector[0]) && ZeroEps(vector[1]) && !ZeroEps(vector[2]);
+        if (freeC) {
             fields.SetText(Field::E3, "любое");
             fields.SetText(Field::E33, "любое");
+        }
+        if (solutions) {
+            solutions->count = BuiltInSolutionCount(machine.Scheme());
+            for (int n = 0; n < solutions->count; ++n) {
+                MachineSolution& s = solutions->items[n];
+                s.angles = {angles[3 * n], angles[3 * n + 1], angles[3 * n + 2]};
+                s.withinLimits = machine.WithinLimits(s.angles);
+            }
+            solutions->freeSlot = freeC ? 2 : -1;
         }
     }
     for (int axis = 0; axis < 3; ++axis)
         fields.SetText(kVectorFields[axis], FormatFixed(vector[axis], kVectorDecimals));
+}
+
+// The steps every catalogue row of a scheme type takes; one row's own
+// corrections (k = 0, the C steps of 400 and 200) are left out.
+Branch SchemeBranch(const Machine& machine) {
+    const int scheme = machine.Scheme();
+    Branch branch{};
+    for (int slot = 0; slot < 3; ++slot) branch.wrap[slot] = machine.AxisPresent(slot);
+    branch.negativeKCorrection = scheme == 1 || scheme == 2;
+    branch.alternatives = scheme == 1 || scheme == 2;
+    branch.jTest = scheme == 6;
+    branch.iTest = scheme == 8;
+    branch.uniqueness = scheme == 4;
+    branch.spherical = scheme == SchemeSpherical;
+    return branch;
+}
+
+}  // namespace
+
+void Solve(int machineIndex, int methodIndex, Fields& fields, const LogMessageSink& log, SolveSolutions* solutions) {
+    if (!IsMachineIndex(machineIndex)) return;  // no row to read: nothing to calculate
+    SolveWith(BuiltInMachine(machineIndex), kBranches[MachineTable[machineIndex].Number], methodIndex, fields, log,
+              solutions);
+}
+
+void SolveBuiltInScheme(const Machine& machine, int methodIndex, Fields& fields, const LogMessageSink& log,
+                        SolveSolutions* solutions) {
+    SolveWith(machine, SchemeBranch(machine), methodIndex, fields, log, solutions);
 }
 
 }  // namespace kinecalc

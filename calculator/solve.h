@@ -2,13 +2,24 @@
 
 #include "calculator/fields.h"
 #include "calculator/report_sink.h"
+#include "engine/machine.h"
 
 namespace kinecalc {
+
+// The solutions a vector-to-angles calculation found, in the engine's order,
+// as the fields and report lines show them.
+struct SolveSolutions {
+    int count = 0;
+    MachineSolution items[InverseResult::Capacity] = {};
+    int freeSlot = -1;  // the slot shown as "любое", -1 when none
+};
 
 // The one calculation of the window: reads the input fields of the method
 // (0 = angles to vector, other = vector to angles), checks and corrects them,
 // runs the machine's branch and the engine once, checks the travel limits,
-// writes every result field and reports each finding through log.
-void Solve(int machineIndex, int methodIndex, Fields& fields, const LogMessageSink& log);
+// writes every result field and reports each finding through log. With
+// solutions given, a vector-to-angles calculation also lists its solutions.
+void Solve(int machineIndex, int methodIndex, Fields& fields, const LogMessageSink& log,
+           SolveSolutions* solutions = nullptr);
 
 }  // namespace kinecalc

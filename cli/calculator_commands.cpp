@@ -11,11 +11,14 @@
 
 #include "calculator/fields.h"
 #include "calculator/line_input.h"
+#include "calculator/own_solve.h"
 #include "calculator/solve.h"
 #include "cli/commands.h"
 #include "cli/machine_argument.h"
+#include "cli/own_machines.h"
 #include "engine/catalogue.h"
 #include "engine/machine.h"
+#include "machines/own_machine.h"
 
 namespace kinecalc::cli {
 
@@ -30,8 +33,8 @@ std::string DumpJson(const Json& json) { return json.dump(2, ' ', false, Json::e
 
 // The fields after a calculation, then its report lines; the auxiliary
 // angles only in the vector-to-angles method and only while shown.
-void PrintResult(int machine, int method, const FieldHolder& fields, const std::vector<std::string>& messages,
-                 bool json) {
+void PrintResult(const Json& machine, int method, const FieldHolder& fields, const std::vector<std::string>& messages,
+                 bool json, const Machine* solved = nullptr, const SolveSolutions* solutions = nullptr) {
     if (json) {
         Json object;
         object["machine"] = machine;
@@ -41,6 +44,20 @@ void PrintResult(int machine, int method, const FieldHolder& fields, const std::
         object["fields"] = texts;
         object["aux_hidden"] = !fields.AuxVisible();
         object["messages"] = messages;
+        if (solved && solutions && method != 0) {
+            // Every solution found, present axes only, with its limit test.
+            Json list = Json::array();
+            for (int n = 0; n < solutions->count; ++n) {
+                Json item;
+                for (int slot = 0; slot < 3; ++slot)
+                    if (solved->AxisPresent(slot))
+                        item[std::string(solved->AxisName(slot))] = solutions->items[n].angles[slot];
+                item["within_limits"] = solutions->items[n].withinLimits;
+                list.push_back(item);
+            }
+            object["solutions"] = list;
+            if (solutions->freeSlot >= 0) object["free_axis"] = std::string(solved->AxisName(solutions->freeSlot));
+        }
         std::cout << DumpJson(object) << "\n";
         return;
     }
@@ -56,13 +73,42 @@ LogMessageSink CollectInto(std::vector<std::string>& messages) {
     return [&messages](const std::string& line) { messages.push_back(line); };
 }
 
+struct MachinesOptions {
+    bool json = false;
+    std::string exportName;
+    std::vector<std::string> machineFiles;
+};
+
 void AddMachinesCommand(CLI::App& app, int& exitCode) {
-    auto json = std::make_shared<bool>(false);
-    CLI::App* command =
-        app.add_subcommand("machines", "List the machine catalogue: index, name, scheme, axes");
-    command->add_flag("--json", *json, "Print one JSON array");
-    command->callback([json, &exitCode] {
-        if (*json) {
+    auto options = std::make_shared<MachinesOptions>();
+    CLI::App* command = app.add_subcommand(
+        "machines", "List the machines, built-in and own: index, name, scheme, axes; or print one in file form");
+    command->add_flag("--json", options->json, "Print one JSON array");
+    command->add_option("--export", options->exportName, "Print this machine (index or name) as a machine file")
+        ->type_name("NAME");
+    AddMachineFileOption(command, options->machineFiles);
+    command->callback([options, &exitCode] {
+        const MachineLoad own = LoadOwnMachines(options->machineFiles);
+        if (!options->exportName.empty()) {
+            const std::optional<MachineChoice> choice = ResolveMachine(options->exportName, own);
+            OwnMachineDescription description;
+            if (!choice) {
+                std::cerr << UnknownMachineMessage(options->exportName, own) << "\n";
+                exitCode = ExitUsage;
+                return;
+            }
+            if (choice->own) {
+                description = *choice->own;
+            } else if (!BuiltInMachineDescription(choice->builtIn, description)) {
+                std::cerr << "--export: \"" << options->exportName << "\" has no kinematics to describe\n";
+                exitCode = ExitUsage;
+                return;
+            }
+            std::cout << MachineFileText(description);
+            exitCode = ExitOk;
+            return;
+        }
+        if (options->json) {
             Json rows = Json::array();
             for (int index = 0; index < MachineCount; ++index) {
                 Json row;
@@ -72,11 +118,23 @@ void AddMachinesCommand(CLI::App& app, int& exitCode) {
                 row["axes"] = AxisSummary(index);
                 rows.push_back(row);
             }
+            for (const OwnMachineDescription& machine : own.machines) {
+                Json row;
+                row["index"] = nullptr;
+                row["name"] = machine.name;
+                row["scheme"] = machine.scheme;
+                row["axes"] = OwnAxisSummary(machine);
+                row["file"] = machine.file;
+                rows.push_back(row);
+            }
             std::cout << DumpJson(rows) << "\n";
         } else {
             for (int index = 0; index < MachineCount; ++index)
                 std::cout << index << "\t" << MachineName(index) << "\t" << BuiltInMachine(index).Scheme()
                           << "\t" << AxisSummary(index) << "\n";
+            for (const OwnMachineDescription& machine : own.machines)
+                std::cout << "-\t" << machine.name << "\t" << machine.scheme << "\t" << OwnAxisSummary(machine)
+                          << "\n";
         }
         exitCode = ExitOk;
     });
@@ -84,6 +142,7 @@ void AddMachinesCommand(CLI::App& app, int& exitCode) {
 
 struct SolveOptions {
     std::string machine;
+    std::vector<std::string> machineFiles;
     std::vector<std::string> angles;
     std::vector<std::string> vector;
     bool json = false;
@@ -93,16 +152,22 @@ void AddSolveCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<SolveOptions>();
     CLI::App* command =
         app.add_subcommand("solve", "Run one calculation, angles to vector or vector to angles");
-    command->add_option("--machine", options->machine, "Machine index 0..17 or its exact name")
-        ->required()
-        ->check(MachineArgumentValidator());
+    command->add_option("--machine", options->machine, "Machine index 0..17, or a built-in or own machine's exact name")
+        ->required();
+    AddMachineFileOption(command, options->machineFiles);
     CLI::Option_group* input = command->add_option_group("input", "The numbers of the method");
     input->add_option("--angles", options->angles, "A B C (Theta Phi r): angles to vector")->expected(3);
     input->add_option("--vector", options->vector, "I J K: vector to angles")->expected(3);
     input->require_option(1);
     command->add_flag("--json", options->json, "Print one JSON object");
     command->callback([options, &exitCode] {
-        const std::optional<int> machine = ResolveMachineArgument(options->machine);
+        const MachineLoad own = LoadOwnMachines(options->machineFiles);
+        const std::optional<MachineChoice> choice = ResolveMachine(options->machine, own);
+        if (!choice) {
+            std::cerr << UnknownMachineMessage(options->machine, own) << "\n";
+            exitCode = ExitUsage;
+            return;
+        }
         // The numbers go in as texts and are read by the fields' own rule.
         const int method = options->angles.empty() ? 1 : 0;
         FieldHolder fields;
@@ -111,14 +176,23 @@ void AddSolveCommand(CLI::App& app, int& exitCode) {
         for (int axis = 0; axis < 3; ++axis)
             fields.SetText(static_cast<Field>(static_cast<int>(first) + axis), numbers[axis]);
         std::vector<std::string> messages;
-        Solve(*machine, method, fields, CollectInto(messages));
-        PrintResult(*machine, method, fields, messages, options->json);
+        SolveSolutions solutions;
+        if (choice->own) {
+            const OwnMachine machine(*choice->own);
+            SolveOwn(machine, method, fields, CollectInto(messages), &solutions);
+            PrintResult(machine.Description().name, method, fields, messages, options->json, &machine, &solutions);
+        } else {
+            Solve(choice->builtIn, method, fields, CollectInto(messages), &solutions);
+            PrintResult(choice->builtIn, method, fields, messages, options->json, &BuiltInMachine(choice->builtIn),
+                        &solutions);
+        }
         exitCode = ExitOk;
     });
 }
 
 struct LineOptions {
     std::string machine;
+    std::vector<std::string> machineFiles;
     int method = 0;
     std::string text;
     bool json = false;
@@ -128,9 +202,9 @@ void AddLineCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<LineOptions>();
     CLI::App* command =
         app.add_subcommand("line", "Run the one-line input (box ticked), which runs the calculation");
-    command->add_option("--machine", options->machine, "Machine index 0..17 or its exact name")
-        ->required()
-        ->check(MachineArgumentValidator());
+    command->add_option("--machine", options->machine, "Machine index 0..17, or a built-in or own machine's exact name")
+        ->required();
+    AddMachineFileOption(command, options->machineFiles);
     command->add_option("--method", options->method, "0 = angles to vector, 1 = vector to angles")
         ->required()
         ->check(CLI::IsMember({0, 1}));
@@ -138,11 +212,23 @@ void AddLineCommand(CLI::App& app, int& exitCode) {
         ->required();
     command->add_flag("--json", options->json, "Print one JSON object");
     command->callback([options, &exitCode] {
-        const std::optional<int> machine = ResolveMachineArgument(options->machine);
+        const MachineLoad own = LoadOwnMachines(options->machineFiles);
+        const std::optional<MachineChoice> choice = ResolveMachine(options->machine, own);
+        if (!choice) {
+            std::cerr << UnknownMachineMessage(options->machine, own) << "\n";
+            exitCode = ExitUsage;
+            return;
+        }
         FieldHolder fields;
         std::vector<std::string> messages;
-        EstrChange(*machine, options->method, true, options->text, fields, CollectInto(messages));
-        PrintResult(*machine, options->method, fields, messages, options->json);
+        if (choice->own) {
+            const OwnMachine machine(*choice->own);
+            EstrChangeOwn(machine, options->method, true, options->text, fields, CollectInto(messages));
+            PrintResult(machine.Description().name, options->method, fields, messages, options->json);
+        } else {
+            EstrChange(choice->builtIn, options->method, true, options->text, fields, CollectInto(messages));
+            PrintResult(choice->builtIn, options->method, fields, messages, options->json);
+        }
         exitCode = ExitOk;
     });
 }

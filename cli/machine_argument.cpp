@@ -20,16 +20,4 @@ std::optional<int> ResolveMachineArgument(const std::string& text) {
     return std::nullopt;
 }
 
-CLI::Validator MachineArgumentValidator() {
-    return CLI::Validator(
-        [](std::string& text) {
-            if (ResolveMachineArgument(text)) return std::string();
-            std::string message = "unknown machine \"" + text + "\"; give an index or a name of these:";
-            for (int row = 0; row < MachineCount; ++row)
-                message += "\n  " + std::to_string(row) + "  " + MachineName(row);
-            return message;
-        },
-        "MACHINE");
-}
-
 }  // namespace kinecalc::cli

@@ -5,16 +5,10 @@
 #include <optional>
 #include <string>
 
-#include <CLI/CLI.hpp>
-
 namespace kinecalc::cli {
 
 // The row index for "0".."17" or for a name exactly as the catalogue shows it
 // (UTF-8, e.g. "DMU-125PB" or "none"); nullopt for anything else.
 std::optional<int> ResolveMachineArgument(const std::string& text);
-
-// Refuses an unknown machine at parse time (exit status 2) with a message
-// that lists every valid index and name.
-CLI::Validator MachineArgumentValidator();
 
 }  // namespace kinecalc::cli

@@ -1,11 +1,15 @@
 // kinecalc-cli recode --machine M (--nc | --clsf) FILE [--yes] [--open]
+#include <iostream>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "batch/batch_command.h"
 #include "batch/interrupt_cleanup.h"
 #include "cli/commands.h"
 #include "cli/machine_argument.h"
+#include "cli/own_machines.h"
+#include "machines/own_machine.h"
 #include "cli/terminal_batch_ui.h"
 
 namespace kinecalc::cli {
@@ -29,6 +33,7 @@ int ExitStatusOf(BatchOutcome outcome) {
 void AddRecodeCommand(CLI::App& app, int& exitCode) {
     struct Arguments {
         std::string machine;
+        std::vector<std::string> machineFiles;
         bool nc = false;
         bool clsf = false;
         std::string file;
@@ -40,9 +45,10 @@ void AddRecodeCommand(CLI::App& app, int& exitCode) {
     CLI::App* recode = app.add_subcommand(
         "recode", "Recode a part-program file into FILE.log beside it: an NC program (angles to tool vectors) "
                   "or a CLSF file (tool vectors to angles)");
-    recode->add_option("--machine,-m", arguments->machine, "Catalogue row 0..17 or the machine's exact name")
-        ->required()
-        ->check(MachineArgumentValidator());
+    recode->add_option("--machine,-m", arguments->machine,
+                       "Catalogue row 0..17, or a built-in or own machine's exact name")
+        ->required();
+    AddMachineFileOption(recode, arguments->machineFiles);
     CLI::Option_group* kind = recode->add_option_group("kind", "What FILE holds");
     kind->add_flag("--nc", arguments->nc, "FILE is an NC program (UP file)");
     kind->add_flag("--clsf", arguments->clsf, "FILE is a CLSF file");
@@ -52,12 +58,24 @@ void AddRecodeCommand(CLI::App& app, int& exitCode) {
     recode->add_flag("--open", arguments->open, "Open the finished log in the desktop's text viewer");
 
     recode->callback([arguments, &exitCode] {
+        const MachineLoad own = LoadOwnMachines(arguments->machineFiles);
+        const std::optional<MachineChoice> choice = ResolveMachine(arguments->machine, own);
+        if (!choice) {
+            std::cerr << UnknownMachineMessage(arguments->machine, own) << "\n";
+            exitCode = ExitUsage;
+            return;
+        }
         // Ctrl-C or a closed terminal in the middle of a run leaves no temporary log.
         RemoveTemporaryLogOnEarlyEnd();
         TerminalBatchUi ui(arguments->yes, arguments->open);
-        const int machine = *ResolveMachineArgument(arguments->machine);
         const int method = arguments->nc ? 0 : 1;
-        const BatchOutcome outcome = RunBatchCommand(machine, method, ui, ui.Sink(), arguments->file);
+        BatchOutcome outcome;
+        if (choice->own) {
+            const OwnMachine machine(*choice->own);
+            outcome = RunBatchCommand(machine, method, ui, ui.Sink(), arguments->file);
+        } else {
+            outcome = RunBatchCommand(choice->builtIn, method, ui, ui.Sink(), arguments->file);
+        }
         ui.PrintOutcome(outcome);
         exitCode = ExitStatusOf(outcome);
     });

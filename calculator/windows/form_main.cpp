@@ -14,6 +14,7 @@
 #include "calculator/windows/svg_pixmap.h"
 #include "calculator/windows/widget_fit.h"
 #include "engine/machine.h"
+#include "machines/own_machine.h"
 #include "ui_form_main.h"
 
 namespace kinecalc {
@@ -84,7 +85,13 @@ TFormMain::TFormMain(QWidget* parent)
 
 TFormMain::~TFormMain() = default;
 
-void TFormMain::SetMessageWindow(TFormMessage* window) { messageWindow_ = window; }
+void TFormMain::SetMessageWindow(TFormMessage* window) {
+    messageWindow_ = window;
+    // Faults of machine files read before the message window existed.
+    std::vector<std::string> waiting;
+    waiting.swap(waitingMessages_);
+    for (const std::string& line : waiting) LogMessage(line);
+}
 
 void TFormMain::SetBatchUi(std::unique_ptr<BatchUi> batchUi) { batchUi_ = std::move(batchUi); }
 
@@ -207,7 +214,7 @@ void TFormMain::FormCreate() {
         FMachineNames << QString::fromStdString(MachineName(i));
         FMachineHints << QString::fromStdString(AxisSummary(i));
     }
-    ui->TabControlMachine->setTabs(FMachineNames);
+    AddOwnMachineTabs();
     ui->TabControlMethods->setTabs({QStringLiteral("(A,B,C,)->(i,j,k)"), QStringLiteral("(i,j,k)->(A,B,C)")});
     ui->TabControlMethods->setCurrentIndex(0);
     ui->TabControlMachine->setCurrentIndex(MachineNoneIndex);
@@ -224,6 +231,10 @@ void TFormMain::FormCreate() {
 
 void TFormMain::TabControlMachineChange() {
     const int i = MachineIndex();
+    if (const OwnMachine* own = OwnMachineAt(i)) {
+        ShowOwnMachine(*own);
+        return;
+    }
     ui->TabControlMachine->setToolTip(FMachineNames.value(i));
     SetTextColor(ui->StatusBarMes, kAbsentAxisColor);
     ui->StatusBarMes->showMessage(FMachineHints.value(i));

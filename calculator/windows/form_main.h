@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -23,6 +25,7 @@ class TFormMain;
 namespace kinecalc {
 
 class EditFields;
+class OwnMachine;
 class TFormAbout;
 class TFormMessage;
 class WholeTextToolTip;
@@ -64,6 +67,14 @@ public:
     // The batch command for a file given from outside (dropped on the window).
     void RunBatchForFile(const std::string& path);
 
+    // Own machines: one tab each after the built-in rows, read from folder
+    // (empty: the user's configuration folder). Findings go to the messages.
+    void SetMachineFolder(const std::filesystem::path& folder);
+    void ReloadMachines();
+    void OpenMachineFolder();
+    // The own machine of a tab index, or null for a built-in row.
+    const OwnMachine* OwnMachineAt(int tabIndex) const;
+
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -76,6 +87,9 @@ private:
     void ConnectKeyboard();
     int MachineIndex() const;
     int MethodIndex() const;
+    void AddOwnMachineTabs();
+    void ShowOwnMachine(const OwnMachine& machine);
+    void DrawOwnMachinePicture();
 
     std::unique_ptr<Ui::TFormMain> ui;
     QString FBaseCaption;
@@ -88,6 +102,9 @@ private:
     WholeTextToolTip* wholeTextToolTip_ = nullptr;
     QPointer<TFormMessage> messageWindow_;
     TFormAbout* FormAbout_ = nullptr;
+    std::filesystem::path machineFolder_;
+    std::vector<std::unique_ptr<OwnMachine>> ownMachines_;
+    std::vector<std::string> waitingMessages_;
 };
 
 }  // namespace kinecalc

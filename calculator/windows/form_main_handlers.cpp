@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "calculator/line_input.h"
+#include "calculator/own_solve.h"
 #include "calculator/solve.h"
 #include "calculator/stepping.h"
 #include "calculator/windows/edit_fields.h"
@@ -16,7 +17,13 @@
 namespace kinecalc {
 
 void TFormMain::Solve(int machineIndex, int methodIndex) {
-    kinecalc::Solve(machineIndex, methodIndex, *fields_, [this](const std::string& line) { LogMessage(line); });
+    const LogMessageSink log = [this](const std::string& line) { LogMessage(line); };
+    if (const OwnMachine* own = OwnMachineAt(machineIndex)) {
+        SolveOwn(*own, methodIndex, *fields_, log);
+        DrawOwnMachinePicture();
+        return;
+    }
+    kinecalc::Solve(machineIndex, methodIndex, *fields_, log);
 }
 
 void TFormMain::LogMessage(const std::string& text) {
@@ -26,6 +33,12 @@ void TFormMain::LogMessage(const std::string& text) {
 }
 
 void TFormMain::EstrChange() {
+    if (const OwnMachine* own = OwnMachineAt(MachineIndex())) {
+        EstrChangeOwn(*own, MethodIndex(), ui->CheckBoxStr->isChecked(), ui->Estr->text().toStdString(), *fields_,
+                      [this](const std::string& line) { LogMessage(line); });
+        DrawOwnMachinePicture();
+        return;
+    }
     kinecalc::EstrChange(MachineIndex(), MethodIndex(), ui->CheckBoxStr->isChecked(), ui->Estr->text().toStdString(),
                          *fields_, [this](const std::string& line) { LogMessage(line); });
 }
@@ -47,12 +60,19 @@ void TFormMain::StepButtonClick(int slot, int sign) {
 }
 
 void TFormMain::BitBtnFileClick() {
-    RunBatchCommand(MachineIndex(), MethodIndex(), *batchUi_, [this](const std::string& line) { LogMessage(line); });
+    const LogMessageSink log = [this](const std::string& line) { LogMessage(line); };
+    if (const OwnMachine* own = OwnMachineAt(MachineIndex()))
+        RunBatchCommand(*own, MethodIndex(), *batchUi_, log);
+    else
+        RunBatchCommand(MachineIndex(), MethodIndex(), *batchUi_, log);
 }
 
 void TFormMain::RunBatchForFile(const std::string& path) {
-    RunBatchCommand(MachineIndex(), MethodIndex(), *batchUi_, [this](const std::string& line) { LogMessage(line); },
-                    path);
+    const LogMessageSink log = [this](const std::string& line) { LogMessage(line); };
+    if (const OwnMachine* own = OwnMachineAt(MachineIndex()))
+        RunBatchCommand(*own, MethodIndex(), *batchUi_, log, path);
+    else
+        RunBatchCommand(MachineIndex(), MethodIndex(), *batchUi_, log, path);
 }
 
 namespace {

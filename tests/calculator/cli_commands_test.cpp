@@ -2,6 +2,9 @@
 // the standard streams captured.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -50,6 +53,20 @@ CliRun RunCli(std::vector<std::string> args) {
 TEST(CliSolve, VectorToAnglesAsJson) {
     const CliRun run = RunCli({"solve", "--machine", "DMU-125PB", "--vector", "0", "0.6", "0.8", "--json"});
     ASSERT_EQ(run.status, ExitOk) << run.err;
+    nlohmann::json result = nlohmann::json::parse(run.out);
+    // The engine's four solutions as the fields and the further-solution
+    // lines show them, each with its limit test (B travels 0..180).
+    const double shown[4][3] = {{53.13010, 70.52878, 1}, {53.13010, -289.47123, 1}, {-53.13010, 289.47123, 0},
+                                {-53.13010, -70.52878, 0}};
+    ASSERT_EQ(result["solutions"].size(), 4u);
+    for (int n = 0; n < 4; ++n) {
+        const nlohmann::json& solution = result["solutions"][n];
+        EXPECT_EQ(solution.size(), 3u) << "B, C and the limit test";
+        EXPECT_NEAR(solution["B"].get<double>(), shown[n][0], 5e-6);
+        EXPECT_NEAR(solution["C"].get<double>(), shown[n][1], 5e-6);
+        EXPECT_EQ(solution["within_limits"].get<bool>(), shown[n][2] == 1);
+    }
+    result.erase("solutions");
     const nlohmann::json expected = nlohmann::json::parse(R"({
         "machine": 5, "method": 1,
         "fields": {"E1": "0.00000", "E2": "53.13010", "E3": "70.52878",
@@ -58,7 +75,7 @@ TEST(CliSolve, VectorToAnglesAsJson) {
         "aux_hidden": false,
         "messages": ["DMU-125PB>Доп. решение 1: B3=-53.1301  С3=289.4712 ",
                      "DMU-125PB>Доп. решение 2: B4=-53.1301  С4=-70.5288 "]})");
-    EXPECT_EQ(nlohmann::json::parse(run.out), expected);
+    EXPECT_EQ(result, expected);
     // Fields in their window order, not sorted by name.
     EXPECT_LT(run.out.find("\"E6\""), run.out.find("\"E11\""));
 }
@@ -149,6 +166,88 @@ TEST(CliMachines, OneRowPerMachine) {
     EXPECT_EQ(rows[11]["name"], ">ФП-14В7");
     EXPECT_EQ(rows[0]["scheme"], 99);
     EXPECT_EQ(rows[14]["axes"], "AGP630-800b - оси B (-360.0,+360.0)");
+}
+
+class CliOwnMachines : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::path(::testing::TempDir()) / "kinecalc_cli_own_machines";
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::string Write(const std::string& name, const std::string& text) {
+        std::ofstream(folder_ / name) << text;
+        return (folder_ / name).string();
+    }
+    std::filesystem::path folder_;
+};
+
+constexpr const char* kTrunnion = R"({ "name": "Trunnion A/C",
+  "rotary": [
+    { "axis": "A", "on": "table", "direction": [-1, 0, 0], "limits": [-120, 30] },
+    { "axis": "C", "on": "table", "direction": [0, 0, -1], "limits": [-360, 360] } ] })";
+
+TEST_F(CliOwnMachines, ListedSolvedAndExported) {
+    const std::string trunnion = Write("trunnion.json", kTrunnion);
+    const std::string shop = Write("shop.json", R"({"name": "Shop B/C", "scheme": 3, "axes": {"B": [-115, 115], "C": [-99999, 99999]}})");
+    const std::string broken = Write("broken.json", "{ \"name\": ");
+
+    const CliRun list = RunCli({"machines", "--machine-file", trunnion, "--machine-file", broken, "--machine-file", shop});
+    ASSERT_EQ(list.status, ExitOk) << "a broken file stops nothing";
+    EXPECT_NE(list.out.find("-\tTrunnion A/C\t100\tTrunnion A/C - оси A (-120.0,+30.0), C (-360.0,+360.0)\n"),
+              std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("-\tShop B/C\t3\tShop B/C - оси B (-115.0,+115.0), C (-99999.0,+99999.0)\n"),
+              std::string::npos);
+    EXPECT_EQ(list.err, broken + ":1:11: это не JSON: запись нарушена здесь (проверьте кавычки, запятые и скобки).\n");
+
+    const CliRun solve = RunCli({"solve", "--machine-file", trunnion, "--machine", "Trunnion A/C", "--vector", "0",
+                                 "0.5", "0.8660254", "--json"});
+    ASSERT_EQ(solve.status, ExitOk) << solve.err;
+    const nlohmann::json json = nlohmann::json::parse(solve.out);
+    EXPECT_EQ(json["machine"], "Trunnion A/C");
+    EXPECT_EQ(json["fields"]["E1"], "-30.00000");
+    ASSERT_EQ(json["solutions"].size(), 4u);
+    EXPECT_EQ(json["solutions"][0].size(), 3u) << "A, C and the limit test";
+    EXPECT_NEAR(json["solutions"][0]["A"].get<double>(), -30, 1e-6);
+    EXPECT_TRUE(json["solutions"][3]["within_limits"].get<bool>());
+
+    const CliRun pole = RunCli({"solve", "--machine-file", trunnion, "--machine", "Trunnion A/C", "--vector", "0",
+                                "0", "1", "--json"});
+    EXPECT_EQ(nlohmann::json::parse(pole.out)["free_axis"], "C");
+
+    const CliRun line = RunCli({"line", "--machine-file", shop, "--machine", "Shop B/C", "--method", "0", "B=30 C=40"});
+    ASSERT_EQ(line.status, ExitOk) << line.err;
+    EXPECT_NE(line.out.find("E4 = 0.38302222\nE5 = 0.32139380\nE6 = 0.86602541\n"), std::string::npos) << line.out;
+
+    const CliRun exported = RunCli({"machines", "--machine-file", trunnion, "--export", "Trunnion A/C"});
+    EXPECT_EQ(exported.out, "{\n  \"name\": \"Trunnion A/C\",\n  \"tool\": [0.0, 0.0, 1.0],\n  \"rotary\": [\n"
+                            "    { \"axis\": \"A\", \"on\": \"table\", \"direction\": [-1.0, 0.0, 0.0], \"limits\": [-120.0, 30.0] },\n"
+                            "    { \"axis\": \"C\", \"on\": \"table\", \"direction\": [0.0, 0.0, -1.0], \"limits\": [-360.0, 360.0] }\n"
+                            "  ]\n}\n");
+    const CliRun builtIn = RunCli({"machines", "--export", "16"});
+    EXPECT_EQ(builtIn.out, "{\n  \"name\": \"Kлеп. авт. Ipac\",\n  \"scheme\": 8,\n  \"axes\": { \"A\": [-180.0, 180.0] }\n}\n");
+    EXPECT_EQ(RunCli({"machines", "--export", "none"}).status, ExitUsage);
+
+    const CliRun unknown = RunCli({"solve", "--machine-file", trunnion, "--machine", "trunnion a/c", "--angles", "0", "0", "0"});
+    EXPECT_EQ(unknown.status, ExitUsage);
+    EXPECT_NE(unknown.err.find("\n  -   Trunnion A/C"), std::string::npos) << unknown.err;
+}
+
+TEST_F(CliOwnMachines, SearchFolderIsRead) {
+    std::filesystem::create_directories(folder_ / "kinecalc" / "machines");
+    Write("kinecalc/machines/t.json", kTrunnion);
+    const char* saved = std::getenv("XDG_CONFIG_HOME");
+    const std::string keep = saved ? saved : "";
+    ::setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+    const CliRun list = RunCli({"machines", "--json"});
+    if (saved) ::setenv("XDG_CONFIG_HOME", keep.c_str(), 1);
+    else ::unsetenv("XDG_CONFIG_HOME");
+    const nlohmann::json rows = nlohmann::json::parse(list.out);
+    ASSERT_EQ(rows.size(), 19u);
+    EXPECT_EQ(rows[18]["name"], "Trunnion A/C");
+    EXPECT_EQ(rows[18]["scheme"], 100);
+    EXPECT_TRUE(rows[18]["index"].is_null());
 }
 
 }  // namespace

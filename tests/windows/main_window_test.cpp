@@ -126,10 +126,13 @@ TEST_F(MainWindowTest, MenuAndHintsCarryTheirTexts) {
     EXPECT_FALSE(ui->N1->icon().isNull());
     EXPECT_FALSE(ui->N2->icon().isNull());
     const QList<QAction*> options = ui->N3->actions();
-    ASSERT_EQ(options.size(), 3);
+    ASSERT_EQ(options.size(), 5);
     EXPECT_TRUE(options[0]->isSeparator());
     EXPECT_EQ(options[1], ui->N5);
     EXPECT_TRUE(options[2]->isSeparator());
+    // Then the own machines' two items.
+    EXPECT_EQ(options[3]->text(), QStringLiteral("Открыть папку станков"));
+    EXPECT_EQ(options[4]->text(), QStringLiteral("Перечитать станки"));
 
     EXPECT_EQ(ui->E3->toolTip(), QStringLiteral("Угол C"));
     EXPECT_EQ(ui->E22->toolTip(), QStringLiteral("вспомогательный угол B"));

@@ -189,6 +189,26 @@ int main(int argc, char* argv[]) {
         }
     }
 
+    // Own machines of the user's machines folder, if any, in both methods.
+    for (int machine = kinecalc::MachineCount; machine < ui->TabControlMachine->count(); ++machine) {
+        for (int method : {0, 1}) {
+            ui->TabControlMachine->setCurrentIndex(machine);
+            main.TabControlMachineChange();
+            ui->TabControlMethods->setCurrentIndex(method);
+            if (method == 0) {
+                ui->E1->setText(QStringLiteral("-30"));
+                ui->E2->setText(QStringLiteral("25"));
+                ui->E3->setText(QStringLiteral("40"));
+            } else {
+                ui->E4->setText(QStringLiteral("0.3"));
+                ui->E5->setText(QStringLiteral("-0.4"));
+                ui->E6->setText(QStringLiteral("0.866"));
+            }
+            main.TabControlMethodsChange();
+            ok &= Save(&main, folder, QStringLiteral("main_own%1_method%2").arg(machine - kinecalc::MachineCount).arg(method));
+        }
+    }
+
     ui->TabControlMachine->setCurrentIndex(3);
     main.TabControlMachineChange();
     ui->TabControlMethods->setCurrentIndex(0);

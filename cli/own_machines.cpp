@@ -1,0 +1,38 @@
+#include "cli/own_machines.h"
+
+#include <iostream>
+
+#include "cli/machine_argument.h"
+#include "engine/catalogue.h"
+
+namespace kinecalc::cli {
+
+void AddMachineFileOption(CLI::App* command, std::vector<std::string>& files) {
+    command->add_option("--machine-file", files, "An own machine's JSON file (repeatable)")
+        ->type_name("FILE")
+        ->allow_extra_args(false);
+}
+
+MachineLoad LoadOwnMachines(const std::vector<std::string>& files) {
+    std::vector<std::filesystem::path> paths = MachineFilesIn(DefaultMachineFolder());
+    for (const std::string& file : files) paths.emplace_back(file);
+    MachineLoad load = LoadMachineFiles(paths);
+    for (const MachineFinding& finding : load.findings) std::cerr << FormatFinding(finding) << "\n";
+    return load;
+}
+
+std::optional<MachineChoice> ResolveMachine(const std::string& text, const MachineLoad& own) {
+    if (const std::optional<int> row = ResolveMachineArgument(text)) return MachineChoice{*row, nullptr};
+    for (const OwnMachineDescription& machine : own.machines)
+        if (machine.name == text) return MachineChoice{-1, &machine};
+    return std::nullopt;
+}
+
+std::string UnknownMachineMessage(const std::string& text, const MachineLoad& own) {
+    std::string message = "--machine: unknown machine \"" + text + "\"; give an index or a name of these:";
+    for (int row = 0; row < MachineCount; ++row) message += "\n  " + std::to_string(row) + "  " + MachineName(row);
+    for (const OwnMachineDescription& machine : own.machines) message += "\n  -   " + machine.name;
+    return message;
+}
+
+}  // namespace kinecalc::cli

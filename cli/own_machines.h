@@ -1,0 +1,34 @@
+// Own machines on the command line: the --machine-file option of every
+// command, and the machines loaded from the search folder and those files.
+// Findings go to stderr; a broken file never stops a command.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "machines/machine_files.h"
+
+namespace kinecalc::cli {
+
+// Adds the repeatable --machine-file FILE option, collecting into files.
+void AddMachineFileOption(CLI::App* command, std::vector<std::string>& files);
+
+// The search folder's files, then the given ones; each finding is printed to
+// stderr as it is found.
+MachineLoad LoadOwnMachines(const std::vector<std::string>& files);
+
+// A --machine argument: a catalogue row (index 0..17 or exact name) or an own
+// machine by its exact name.
+struct MachineChoice {
+    int builtIn = -1;
+    const OwnMachineDescription* own = nullptr;
+};
+std::optional<MachineChoice> ResolveMachine(const std::string& text, const MachineLoad& own);
+
+// The usage error for an unknown machine, listing every valid one.
+std::string UnknownMachineMessage(const std::string& text, const MachineLoad& own);
+
+}  // namespace kinecalc::cli

@@ -1,0 +1,479 @@
+#include "machines/machine_files.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+namespace kinecalc {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kSlotLetters[3] = {"A", "B", "C"};
+// Two axes closer than this (sine of their angle) turn the tool about one
+// line: the second adds nothing and the solver has nothing to solve.
+constexpr double kParallelSine = 1e-6;
+// A machine file is a few hundred bytes; anything this large is something else.
+constexpr std::uintmax_t kLargestFile = 1 << 20;
+
+// ASCII and Russian capitals to small letters, byte-wise on UTF-8: enough to
+// compare machine names the way a person reads them.
+std::string FoldCase(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t n = 0; n < text.size(); ++n) {
+        const unsigned char c = text[n];
+        if (c >= 'A' && c <= 'Z') {
+            out += static_cast<char>(c + 32);
+        } else if (c == 0xD0 && n + 1 < text.size()) {
+            const unsigned char d = text[n + 1];
+            if (d >= 0x90 && d <= 0x9F) {  // А..П
+                out += static_cast<char>(0xD0);
+                out += static_cast<char>(d + 0x20);
+            } else if (d >= 0xA0 && d <= 0xAF) {  // Р..Я
+                out += static_cast<char>(0xD1);
+                out += static_cast<char>(d - 0x20);
+            } else if (d == 0x81) {  // Ё
+                out += static_cast<char>(0xD1);
+                out += static_cast<char>(0x91);
+            } else {
+                out += static_cast<char>(c);
+                out += static_cast<char>(d);
+            }
+            ++n;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Collects the findings of one file.
+class Checker {
+public:
+    Checker(const std::string& file, MachineLoad& load) : file_(file), load_(load) {}
+
+    void At(const std::string& path, const char* code, const std::string& text) {
+        load_.findings.push_back({file_, 0, 0, path.empty() ? "/" : path, code, text});
+        ++errors_;
+    }
+    void AtPosition(int line, int column, const char* code, const std::string& text) {
+        load_.findings.push_back({file_, line, column, {}, code, text});
+        ++errors_;
+    }
+    int Errors() const { return errors_; }
+
+    // Reports every key of object not in allowed.
+    void OnlyKeys(const json& object, const std::string& path, std::initializer_list<const char*> allowed) {
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const bool known = std::any_of(allowed.begin(), allowed.end(),
+                                           [&](const char* key) { return it.key() == key; });
+            if (!known) {
+                std::string list;
+                for (const char* key : allowed) list += (list.empty() ? "" : ", ") + Quoted(key);
+                At(path + "/" + it.key(), "unknown-key",
+                   "неизвестный ключ " + Quoted(it.key()) + "; здесь допустимы: " + list + ".");
+            }
+        }
+    }
+
+    const json* Required(const json& object, const std::string& path, const char* key) {
+        const auto it = object.find(key);
+        if (it == object.end()) {
+            At(path, "missing-key", "нет обязательного ключа " + Quoted(key) + ".");
+            return nullptr;
+        }
+        return &*it;
+    }
+
+    bool Number(const json& value, const std::string& path, double& out) {
+        if (!value.is_number()) {
+            At(path, "not-a-number", "здесь должно быть число.");
+            return false;
+        }
+        out = value.get<double>();
+        if (!std::isfinite(out)) {
+            At(path, "not-finite", "число слишком велико для станка.");
+            return false;
+        }
+        return true;
+    }
+
+    bool Limits(const json& value, const std::string& path, const std::string& axis, AxisRange& out) {
+        if (!value.is_array() || value.size() != 2) {
+            At(path, "axis-limits", "пределы оси " + axis + " задаются как [минимум, максимум] в градусах.");
+            return false;
+        }
+        double low = 0, high = 0;
+        if (!Number(value[0], path + "/0", low) || !Number(value[1], path + "/1", high)) return false;
+        if (!(low < high)) {
+            At(path, "axis-limits", "у оси " + axis + " минимум должен быть меньше максимума.");
+            return false;
+        }
+        out = {low, high};
+        return true;
+    }
+
+    // A direction: three numbers, not all zero; brought to unit length.
+    bool Direction(const json& value, const std::string& path, const std::string& what, Vec3& out) {
+        if (!value.is_array() || value.size() != 3) {
+            At(path, "not-a-vector", what + " задаётся тремя числами [x, y, z].");
+            return false;
+        }
+        Vec3 v;
+        for (int k = 0; k < 3; ++k)
+            if (!Number(value[k], path + "/" + std::to_string(k), v[k])) return false;
+        out = Normalised(v);
+        if (out[0] == 0 && out[1] == 0 && out[2] == 0) {
+            At(path, "zero-vector", what + " не может быть нулевым вектором.");
+            return false;
+        }
+        return true;
+    }
+
+private:
+    std::string file_;
+    MachineLoad& load_;
+    int errors_ = 0;
+};
+
+double Sine(const Vec3& a, const Vec3& b) {
+    return std::hypot(a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]);
+}
+
+std::string TakenBy(const std::string& name, const MachineLoad& load) {
+    const std::string folded = FoldCase(name);
+    for (int row = 0; row < MachineCount; ++row)
+        if (FoldCase(MachineName(row)) == folded) return "встроенным станком " + Quoted(MachineName(row));
+    for (const OwnMachineDescription& other : load.machines)
+        if (FoldCase(other.name) == folded) return "станком из файла " + other.file;
+    return {};
+}
+
+void ReadSchemeForm(const json& root, Checker& check, OwnMachineDescription& m) {
+    const json& scheme = root["scheme"];
+    if (scheme.is_string() && scheme.get<std::string>() == "spherical") {
+        m.scheme = SchemeSpherical;
+    } else if (scheme.is_number_integer() && scheme.get<long long>() >= 0 && scheme.get<long long>() <= 8) {
+        m.scheme = static_cast<int>(scheme.get<long long>());
+    } else {
+        check.At("/scheme", "scheme", "номер схемы должен быть от 0 до 8 или \"spherical\".");
+        return;
+    }
+    const SchemeAxes axes = AxesOfScheme(m.scheme);
+    std::string names;
+    for (int slot = 0; slot < 3; ++slot) {
+        m.axisName[slot] = axes.name[slot];
+        if (axes.present[slot]) names += (names.empty() ? "" : ", ") + std::string(axes.name[slot]);
+    }
+    const std::string schemeText = m.scheme == SchemeSpherical ? "сферической схемы" : "схемы " + std::to_string(m.scheme);
+    const json* given = check.Required(root, "", "axes");
+    if (!given) return;
+    if (!given->is_object()) {
+        check.At("/axes", "axes", "\"axes\" задаёт пределы осей: { \"B\": [мин, макс], ... }; оси " + schemeText +
+                                      ": " + names + ".");
+        return;
+    }
+    for (auto it = given->begin(); it != given->end(); ++it) {
+        int slot = -1;
+        for (int s = 0; s < 3; ++s)
+            if (axes.present[s] && it.key() == axes.name[s]) slot = s;
+        if (slot < 0) {
+            check.At("/axes/" + it.key(), "axes", "у " + schemeText + " нет оси " + Quoted(it.key()) + "; её оси: " +
+                                                      names + ".");
+            continue;
+        }
+        if (check.Limits(it.value(), "/axes/" + it.key(), it.key(), m.limit[slot])) m.present[slot] = true;
+    }
+    for (int slot = 0; slot < 3; ++slot)
+        if (axes.present[slot] && !given->contains(axes.name[slot]))
+            check.At("/axes", "axes", "не заданы пределы оси " + std::string(axes.name[slot]) + " " + schemeText + ".");
+}
+
+void ReadGeneralForm(const json& root, Checker& check, OwnMachineDescription& m) {
+    m.scheme = SchemeGeneral;
+    GeneralMachineDescription& g = m.general;
+    g.name = m.name;
+    const int before = check.Errors();
+    if (root.contains("tool")) check.Direction(root["tool"], "/tool", "направление инструмента", g.tool);
+    const json& rotary = root["rotary"];
+    if (!rotary.is_array() || rotary.empty() || rotary.size() > 2) {
+        check.At("/rotary", "kinematics", "нужна одна или две поворотные оси: \"rotary\": [ {...}, {...} ].");
+        return;
+    }
+    g.axisCount = static_cast<int>(rotary.size());
+    bool slotTaken[3] = {};
+    for (int n = 0; n < g.axisCount; ++n) {
+        const std::string path = "/rotary/" + std::to_string(n);
+        const json& item = rotary[n];
+        if (!item.is_object()) {
+            check.At(path, "kinematics", "описание оси — объект с ключами \"axis\", \"on\", \"direction\", \"limits\".");
+            continue;
+        }
+        check.OnlyKeys(item, path, {"axis", "on", "direction", "limits"});
+        GeneralAxis& axis = g.axes[n];
+        std::string letter = "?";
+        if (const json* a = check.Required(item, path, "axis")) {
+            const std::string text = a->is_string() ? a->get<std::string>() : "";
+            axis.slot = text == "A" ? 0 : text == "B" ? 1 : text == "C" ? 2 : -1;
+            if (axis.slot < 0) {
+                check.At(path + "/axis", "axis-name", "ось называется \"A\", \"B\" или \"C\".");
+            } else if (slotTaken[axis.slot]) {
+                check.At(path + "/axis", "axis-twice", "ось " + text + " задана дважды.");
+            } else {
+                slotTaken[axis.slot] = true;
+                letter = text;
+            }
+        }
+        if (const json* on = check.Required(item, path, "on")) {
+            const std::string text = on->is_string() ? on->get<std::string>() : "";
+            if (text == "head")
+                axis.axis.mount = AxisMount::Head;
+            else if (text == "table")
+                axis.axis.mount = AxisMount::Table;
+            else
+                check.At(path + "/on", "mount", "ось стоит на шпиндельной головке (\"head\") или на столе (\"table\").");
+        }
+        if (const json* d = check.Required(item, path, "direction"))
+            check.Direction(*d, path + "/direction", "направление оси " + letter, axis.axis.direction);
+        AxisRange range{};
+        if (const json* l = check.Required(item, path, "limits"))
+            if (check.Limits(*l, path + "/limits", letter, range)) {
+                axis.min = range.Min;
+                axis.max = range.Max;
+            }
+    }
+    if (check.Errors() != before) return;
+
+    const auto letterOf = [&](int n) { return std::string(kSlotLetters[g.axes[n].slot]); };
+    if (g.axisCount == 2 && Sine(g.axes[0].axis.direction, g.axes[1].axis.direction) < kParallelSine) {
+        check.At("/rotary", "kinematics",
+                 "оси " + letterOf(0) + " и " + letterOf(1) + " параллельны: такой станок не наклоняет инструмент в двух направлениях.");
+        return;
+    }
+    // The axis that turns the tool first (the last head axis, or with none the
+    // table axis on the bed) must not lie along it, or it turns nothing.
+    int inner = -1;
+    for (int n = 0; n < g.axisCount; ++n)
+        if (g.axes[n].axis.mount == AxisMount::Head) inner = n;
+    if (inner < 0) inner = 0;
+    if (Sine(g.axes[inner].axis.direction, g.tool) < kParallelSine)
+        check.At(root.contains("tool") ? "/tool" : "/rotary/" + std::to_string(inner), "kinematics",
+                 "инструмент направлен вдоль оси " + letterOf(inner) + ": её поворот не наклоняет инструмент.");
+    for (int n = 0; n < g.axisCount; ++n) {
+        const int slot = g.axes[n].slot;
+        m.present[slot] = true;
+        m.limit[slot] = {g.axes[n].min, g.axes[n].max};
+    }
+}
+
+std::string PositionText(const MachineFinding& f) {
+    if (f.line > 0) return std::to_string(f.line) + ":" + std::to_string(f.column);
+    return f.path;
+}
+
+std::string NumberText(double value) { return json(value).dump(); }
+
+// "%+.1f" without the locale's decimal mark.
+std::string SignedOneDecimal(double value) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+    if (error != std::errc()) return "?";
+    std::string text(buffer, end);
+    return text[0] == '-' ? text : "+" + text;
+}
+
+}  // namespace
+
+SchemeAxes AxesOfScheme(int scheme) {
+    switch (scheme) {
+    case SchemeSpherical: return {{true, true, false}, {"Theta", "Phi", "r"}};
+    case 0: case 5: case 7: return {{true, false, true}, {"A", "B", "C"}};
+    case 1: case 2: case 3: return {{false, true, true}, {"A", "B", "C"}};
+    case 4: return {{true, true, false}, {"A", "B", "C"}};
+    case 6: return {{false, true, false}, {"A", "B", "C"}};
+    case 8: return {{true, false, false}, {"A", "B", "C"}};
+    default: return {{false, false, false}, {"A", "B", "C"}};
+    }
+}
+
+std::string FormatFinding(const MachineFinding& finding) {
+    return finding.file + ":" + (finding.line > 0 ? "" : " ") + PositionText(finding) + ": " + finding.text;
+}
+
+void ParseMachineText(const std::string& text, const std::string& fileName, MachineLoad& into) {
+    Checker check(fileName, into);
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        // The byte the parser stopped at, as a line and a column of characters.
+        const std::size_t stop = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+        int line = 1, column = 1;
+        for (std::size_t n = 0; n < stop; ++n) {
+            if (text[n] == '\n') {
+                ++line;
+                column = 1;
+            } else if ((static_cast<unsigned char>(text[n]) & 0xC0) != 0x80) {
+                ++column;
+            }
+        }
+        check.AtPosition(line, column, "invalid-json",
+                         "это не JSON: запись нарушена здесь (проверьте кавычки, запятые и скобки).");
+        return;
+    } catch (const json::exception&) {
+        // The parser gives no place for a number that overflows a double.
+        check.At("", "not-finite", "в файле есть число, слишком большое для станка.");
+        return;
+    }
+    if (!root.is_object()) {
+        check.At("", "invalid-json", "файл станка — один объект JSON в фигурных скобках { ... }.");
+        return;
+    }
+    check.OnlyKeys(root, "", {"name", "scheme", "axes", "tool", "rotary"});
+
+    OwnMachineDescription m;
+    m.file = fileName;
+    if (const json* name = check.Required(root, "", "name")) {
+        if (!name->is_string() || Trimmed(name->get<std::string>()).empty()) {
+            check.At("/name", "name", "у станка должно быть непустое имя.");
+        } else {
+            m.name = Trimmed(name->get<std::string>());
+            const std::string owner = TakenBy(m.name, into);
+            if (!owner.empty()) check.At("/name", "duplicate-name", "имя " + Quoted(m.name) + " уже занято " + owner + ".");
+        }
+    }
+    const bool scheme = root.contains("scheme");
+    const bool rotary = root.contains("rotary");
+    if (scheme && rotary) {
+        check.At("", "kinematics", "задайте либо \"scheme\" с \"axes\" (встроенная схема), либо \"rotary\" (свои оси), не оба.");
+    } else if (scheme) {
+        if (root.contains("tool")) check.At("/tool", "kinematics", "\"tool\" задаётся только вместе с \"rotary\".");
+        ReadSchemeForm(root, check, m);
+    } else if (rotary) {
+        if (root.contains("axes")) check.At("/axes", "kinematics", "\"axes\" задаётся только вместе со \"scheme\".");
+        ReadGeneralForm(root, check, m);
+    } else {
+        check.At("", "missing-key", "нет ни \"scheme\" (встроенная схема), ни \"rotary\" (свои оси).");
+    }
+    if (check.Errors() == 0) {
+        m.general.name = m.name;
+        into.machines.push_back(std::move(m));
+    }
+}
+
+MachineLoad LoadMachineFiles(const std::vector<std::filesystem::path>& files) {
+    MachineLoad load;
+    for (const std::filesystem::path& path : files) {
+        const std::string name = path.string();
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        std::ifstream stream(path, std::ios::binary);
+        if (error || !stream) {
+            load.findings.push_back({name, 0, 0, "/", "unreadable", "файл не открывается для чтения."});
+            continue;
+        }
+        if (size > kLargestFile) {
+            load.findings.push_back({name, 0, 0, "/", "too-large", "файл больше 1 МБ: это не описание станка."});
+            continue;
+        }
+        const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+        ParseMachineText(text, name, load);
+    }
+    return load;
+}
+
+std::vector<std::filesystem::path> MachineFilesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (it->path().extension() == ".json" && it->is_regular_file(error)) files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::filesystem::path DefaultMachineFolder() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && *config && std::filesystem::path(config).is_absolute())
+        return std::filesystem::path(config) / "kinecalc" / "machines";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::filesystem::path(home) / ".config" / "kinecalc" / "machines";
+    return {};
+}
+
+std::string OwnAxisSummary(const OwnMachineDescription& machine) {
+    std::string text = machine.name + " - оси ";
+    bool first = true;
+    for (int slot = 0; slot < 3; ++slot) {
+        if (!machine.present[slot]) continue;
+        text += (first ? "" : ", ") + machine.axisName[slot] + " (" + SignedOneDecimal(machine.limit[slot].Min) + "," +
+                SignedOneDecimal(machine.limit[slot].Max) + ")";
+        first = false;
+    }
+    return text;
+}
+
+std::string MachineFileText(const OwnMachineDescription& m) {
+    std::ostringstream out;
+    out << "{\n  \"name\": " << json(m.name).dump() << ",\n";
+    if (m.scheme != SchemeGeneral) {
+        out << "  \"scheme\": " << (m.scheme == SchemeSpherical ? "\"spherical\"" : std::to_string(m.scheme)) << ",\n";
+        out << "  \"axes\": {";
+        bool first = true;
+        for (int slot = 0; slot < 3; ++slot) {
+            if (!m.present[slot]) continue;
+            out << (first ? " " : ", ") << json(m.axisName[slot]).dump() << ": [" << NumberText(m.limit[slot].Min)
+                << ", " << NumberText(m.limit[slot].Max) << "]";
+            first = false;
+        }
+        out << " }\n}\n";
+        return out.str();
+    }
+    const GeneralMachineDescription& g = m.general;
+    const auto vector = [](const Vec3& v) {
+        return "[" + NumberText(v[0]) + ", " + NumberText(v[1]) + ", " + NumberText(v[2]) + "]";
+    };
+    out << "  \"tool\": " << vector(g.tool) << ",\n  \"rotary\": [\n";
+    for (int n = 0; n < g.axisCount; ++n) {
+        const GeneralAxis& a = g.axes[n];
+        out << "    { \"axis\": \"" << kSlotLetters[a.slot] << "\", \"on\": \""
+            << (a.axis.mount == AxisMount::Head ? "head" : "table") << "\", \"direction\": " << vector(a.axis.direction)
+            << ", \"limits\": [" << NumberText(a.min) << ", " << NumberText(a.max) << "] }"
+            << (n + 1 < g.axisCount ? "," : "") << "\n";
+    }
+    out << "  ]\n}\n";
+    return out.str();
+}
+
+bool BuiltInMachineDescription(int index, OwnMachineDescription& out) {
+    if (!IsMachineIndex(index) || index == MachineNoneIndex) return false;
+    const MachineInfo& row = MachineTable[index];
+    out = OwnMachineDescription{};
+    out.name = MachineName(index);
+    out.scheme = row.SchemeType;
+    for (int slot = 0; slot < 3; ++slot) {
+        out.present[slot] = row.AxisPresent[slot] == 1;
+        out.axisName[slot] = row.AxisName[slot];
+        out.limit[slot] = row.AxisLimit[slot];
+    }
+    return true;
+}
+
+}  // namespace kinecalc

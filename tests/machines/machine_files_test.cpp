@@ -1,0 +1,198 @@
+// Machine files: the two forms load into the descriptions the solver needs,
+// and every kind of fault becomes a finding with its place and sentence while
+// the other files still load.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/catalogue.h"
+#include "machines/machine_files.h"
+
+namespace kinecalc {
+namespace {
+
+std::vector<std::string> Findings(const std::string& text) {
+    MachineLoad load;
+    ParseMachineText(text, "m.json", load);
+    std::vector<std::string> out;
+    for (const MachineFinding& f : load.findings) out.push_back(FormatFinding(f));
+    if (load.findings.empty()) EXPECT_EQ(load.machines.size(), 1u);
+    else EXPECT_TRUE(load.machines.empty()) << "a file with an error loads no machine";
+    return out;
+}
+
+struct InvalidCase {
+    const char* label;
+    const char* text;
+    std::vector<std::string> expected;
+};
+
+const InvalidCase kInvalid[] = {
+    {"not json", "{ \"name\": \"X\",\n  \"scheme\": 3\n  \"axes\": {} }",
+     {"m.json:3:8: это не JSON: запись нарушена здесь (проверьте кавычки, запятые и скобки)."}},
+    {"empty file", "", {"m.json:1:1: это не JSON: запись нарушена здесь (проверьте кавычки, запятые и скобки)."}},
+    {"not an object", "[1, 2]", {"m.json: /: файл станка — один объект JSON в фигурных скобках { ... }."}},
+    {"unknown key", R"({"name": "X", "scheme": 6, "axes": {"B": [-90, 90]}, "colour": "red"})",
+     {"m.json: /colour: неизвестный ключ \"colour\"; здесь допустимы: \"name\", \"scheme\", \"axes\", \"tool\", \"rotary\"."}},
+    {"missing name", R"({"scheme": 6, "axes": {"B": [-90, 90]}})", {"m.json: /: нет обязательного ключа \"name\"."}},
+    {"empty name", R"({"name": "  ", "scheme": 6, "axes": {"B": [-90, 90]}})",
+     {"m.json: /name: у станка должно быть непустое имя."}},
+    {"built-in name in other case", R"({"name": "dmu-125pb", "scheme": 2, "axes": {"B": [0, 180], "C": [-360, 360]}})",
+     {"m.json: /name: имя \"dmu-125pb\" уже занято встроенным станком \"DMU-125PB\"."}},
+    {"built-in Cyrillic name in other case", "{\"name\": \"вф-5вс\", \"scheme\": 6, \"axes\": {\"B\": [-9, 9]}}",
+     {}},  // the built-in is written with a Latin B and C: a different name
+    {"neither form", R"({"name": "X"})", {"m.json: /: нет ни \"scheme\" (встроенная схема), ни \"rotary\" (свои оси)."}},
+    {"both forms", R"({"name": "X", "scheme": 6, "axes": {"B": [-90, 90]}, "rotary": []})",
+     {"m.json: /: задайте либо \"scheme\" с \"axes\" (встроенная схема), либо \"rotary\" (свои оси), не оба."}},
+    {"scheme out of range", R"({"name": "X", "scheme": 9, "axes": {}})",
+     {"m.json: /scheme: номер схемы должен быть от 0 до 8 или \"spherical\"."}},
+    {"scheme as text", R"({"name": "X", "scheme": "3", "axes": {}})",
+     {"m.json: /scheme: номер схемы должен быть от 0 до 8 или \"spherical\"."}},
+    {"axis not in scheme", R"({"name": "X", "scheme": 3, "axes": {"A": [0, 1], "B": [0, 90], "C": [0, 360]}})",
+     {"m.json: /axes/A: у схемы 3 нет оси \"A\"; её оси: B, C."}},
+    {"axis missing", R"({"name": "X", "scheme": "spherical", "axes": {"Theta": [0, 180]}})",
+     {"m.json: /axes: не заданы пределы оси Phi сферической схемы."}},
+    {"min not below max", R"({"name": "X", "scheme": 6, "axes": {"B": [90, 90]}})",
+     {"m.json: /axes/B: у оси B минимум должен быть меньше максимума."}},
+    {"limits too large", R"({"name": "X", "scheme": 6, "axes": {"B": [-1e400, 90]}})",
+     {"m.json: /: в файле есть число, слишком большое для станка."}},
+    {"limits as one number", R"({"name": "X", "scheme": 6, "axes": {"B": 90}})",
+     {"m.json: /axes/B: пределы оси B задаются как [минимум, максимум] в градусах."}},
+    {"tool with a scheme", R"({"name": "X", "scheme": 6, "axes": {"B": [-9, 9]}, "tool": [0, 0, 1]})",
+     {"m.json: /tool: \"tool\" задаётся только вместе с \"rotary\"."}},
+    {"no rotary axes", R"({"name": "X", "rotary": []})",
+     {"m.json: /rotary: нужна одна или две поворотные оси: \"rotary\": [ {...}, {...} ]."}},
+    {"axis slot twice",
+     R"({"name": "X", "rotary": [{"axis": "C", "on": "head", "direction": [0, 0, 1], "limits": [-360, 360]},
+                                 {"axis": "C", "on": "head", "direction": [1, 0, 0], "limits": [-90, 90]}]})",
+     {"m.json: /rotary/1/axis: ось C задана дважды."}},
+    {"key missing and misspelt",
+     R"({"name": "X", "rotary": [{"axis": "B", "on": "head", "direction": [0, 1, 0], "limts": [-90, 90]}]})",
+     {"m.json: /rotary/0/limts: неизвестный ключ \"limts\"; здесь допустимы: \"axis\", \"on\", \"direction\", \"limits\".",
+      "m.json: /rotary/0: нет обязательного ключа \"limits\"."}},
+    {"mount unknown", R"({"name": "X", "rotary": [{"axis": "B", "on": "base", "direction": [0, 1, 0], "limits": [-9, 9]}]})",
+     {"m.json: /rotary/0/on: ось стоит на шпиндельной головке (\"head\") или на столе (\"table\")."}},
+    {"zero direction", R"({"name": "X", "rotary": [{"axis": "B", "on": "head", "direction": [0, 0, 0], "limits": [-9, 9]}]})",
+     {"m.json: /rotary/0/direction: направление оси B не может быть нулевым вектором."}},
+    {"zero tool",
+     R"({"name": "X", "tool": [0, 0, 0], "rotary": [{"axis": "B", "on": "head", "direction": [0, 1, 0], "limits": [-9, 9]}]})",
+     {"m.json: /tool: направление инструмента не может быть нулевым вектором."}},
+    {"parallel axes",
+     R"({"name": "X", "rotary": [{"axis": "A", "on": "table", "direction": [1, 0, 0], "limits": [-9, 9]},
+                                 {"axis": "B", "on": "head", "direction": [-2, 0, 0], "limits": [-9, 9]}]})",
+     {"m.json: /rotary: оси A и B параллельны: такой станок не наклоняет инструмент в двух направлениях."}},
+    {"tool along the only axis",
+     R"({"name": "X", "rotary": [{"axis": "C", "on": "table", "direction": [0, 0, -1], "limits": [-9, 9]}]})",
+     {"m.json: /rotary/0: инструмент направлен вдоль оси C: её поворот не наклоняет инструмент."}},
+    {"tool along the inner axis",
+     R"({"name": "X", "tool": [1, 0, 0], "rotary": [{"axis": "C", "on": "head", "direction": [0, 0, 1], "limits": [-9, 9]},
+                                                    {"axis": "A", "on": "head", "direction": [1, 0, 0], "limits": [-9, 9]}]})",
+     {"m.json: /tool: инструмент направлен вдоль оси A: её поворот не наклоняет инструмент."}},
+};
+
+TEST(MachineFiles, InvalidFilesGiveTheirFindings) {
+    for (const InvalidCase& c : kInvalid) EXPECT_EQ(Findings(c.text), c.expected) << c.label;
+}
+
+TEST(MachineFiles, BothFormsLoad) {
+    MachineLoad load;
+    ParseMachineText(R"({ "name": "Shop B/C 5-axis", "scheme": 3, "axes": { "B": [-115, 115], "C": [-99999, 99999] } })",
+                     "a.json", load);
+    ParseMachineText(R"({ "name": "Trunnion A/C", "tool": [0, 0, 2],
+      "rotary": [
+        { "axis": "A", "on": "table", "direction": [-3, 0, 0], "limits": [-120, 30] },
+        { "axis": "C", "on": "table", "direction": [0, 0, -1], "limits": [-360, 360] } ] })",
+                     "b.json", load);
+    ParseMachineText(R"({"name": "shop b/c 5-AXIS", "scheme": 6, "axes": {"B": [-9, 9]}})", "c.json", load);
+    ASSERT_EQ(load.machines.size(), 2u);
+    ASSERT_EQ(load.findings.size(), 1u);
+    EXPECT_EQ(FormatFinding(load.findings[0]),
+              "c.json: /name: имя \"shop b/c 5-AXIS\" уже занято станком из файла a.json.");
+
+    const OwnMachineDescription& shop = load.machines[0];
+    EXPECT_EQ(shop.scheme, 3);
+    EXPECT_FALSE(shop.present[0]);
+    EXPECT_TRUE(shop.present[1] && shop.present[2]);
+    EXPECT_EQ(shop.limit[1].Min, -115);
+    EXPECT_EQ(shop.limit[2].Max, 99999);
+
+    const OwnMachineDescription& trunnion = load.machines[1];
+    EXPECT_EQ(trunnion.scheme, SchemeGeneral);
+    EXPECT_EQ(trunnion.general.axisCount, 2);
+    EXPECT_EQ(trunnion.general.tool, (Vec3{0, 0, 1})) << "normalised silently";
+    EXPECT_EQ(trunnion.general.axes[0].axis.direction, (Vec3{-1, 0, 0}));
+    EXPECT_EQ(trunnion.general.axes[0].axis.mount, AxisMount::Table);
+    EXPECT_TRUE(trunnion.present[0] && !trunnion.present[1] && trunnion.present[2]);
+    EXPECT_EQ(trunnion.limit[0].Min, -120);
+    EXPECT_EQ(trunnion.file, "b.json");
+}
+
+TEST(MachineFiles, ExportReadsBackAsTheSameMachine) {
+    for (int row = 0; row < MachineCount; ++row) {
+        OwnMachineDescription builtIn;
+        if (!BuiltInMachineDescription(row, builtIn)) {
+            EXPECT_EQ(row, MachineNoneIndex);
+            continue;
+        }
+        std::string text = MachineFileText(builtIn);
+        const std::string quotedName = "\"" + builtIn.name + "\"";
+        text.replace(text.find(quotedName), quotedName.size(), "\"Copy\"");  // built-in names are taken
+        MachineLoad load;
+        ParseMachineText(text, "copy.json", load);
+        ASSERT_TRUE(load.findings.empty()) << text << FormatFinding(load.findings[0]);
+        const OwnMachineDescription& back = load.machines[0];
+        EXPECT_EQ(back.scheme, builtIn.scheme) << row;
+        for (int slot = 0; slot < 3; ++slot) {
+            EXPECT_EQ(back.present[slot], builtIn.present[slot]) << row;
+            if (!builtIn.present[slot]) continue;
+            EXPECT_EQ(back.limit[slot].Min, builtIn.limit[slot].Min) << row;
+            EXPECT_EQ(back.limit[slot].Max, builtIn.limit[slot].Max) << row;
+        }
+    }
+    EXPECT_EQ(MachineFileText([] {
+                  OwnMachineDescription d;
+                  BuiltInMachineDescription(3, d);
+                  return d;
+              }()),
+              "{\n  \"name\": \"DMU-50ev\",\n  \"scheme\": 1,\n  \"axes\": { \"B\": [0.0, 180.0], \"C\": [-360.0, 360.0] }\n}\n");
+}
+
+TEST(MachineFiles, FolderLoadsEveryGoodFileAndReportsTheOthers) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "kinecalc_machine_files";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "sub.json");  // a folder is not a file
+    std::ofstream(folder / "a.json") << R"({"name": "Alpha", "scheme": 6, "axes": {"B": [-9, 9]}})";
+    std::ofstream(folder / "b.json") << "{ broken";
+    std::ofstream(folder / "c.json") << R"({"name": "Gamma", "scheme": 8, "axes": {"A": [-9, 9]}})";
+    std::ofstream(folder / "notes.txt") << "not a machine";
+    const std::vector<std::filesystem::path> files = MachineFilesIn(folder);
+    ASSERT_EQ(files.size(), 3u);
+    MachineLoad load = LoadMachineFiles(files);
+    ASSERT_EQ(load.machines.size(), 2u);
+    EXPECT_EQ(load.machines[1].name, "Gamma");
+    ASSERT_EQ(load.findings.size(), 1u);
+    EXPECT_EQ(load.findings[0].code, "invalid-json");
+
+    MachineLoad missing = LoadMachineFiles({folder / "absent.json"});
+    ASSERT_EQ(missing.findings.size(), 1u);
+    EXPECT_EQ(missing.findings[0].code, "unreadable");
+    EXPECT_TRUE(MachineFilesIn(folder / "absent").empty());
+    std::filesystem::remove_all(folder);
+}
+
+TEST(MachineFiles, DefaultFolderFollowsXdgConfigHome) {
+    const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string keep = savedConfig ? savedConfig : "";
+    ::setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    EXPECT_EQ(DefaultMachineFolder(), std::filesystem::path("/cfg/kinecalc/machines"));
+    ::setenv("XDG_CONFIG_HOME", "relative", 1);  // ignored, as the XDG rules say
+    ::setenv("HOME", "/home/u", 1);
+    EXPECT_EQ(DefaultMachineFolder(), std::filesystem::path("/home/u/.config/kinecalc/machines"));
+    if (savedConfig) ::setenv("XDG_CONFIG_HOME", keep.c_str(), 1);
+    else ::unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
+}  // namespace kinecalc

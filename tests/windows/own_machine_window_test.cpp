@@ -1,0 +1,80 @@
+// Own machines in the main window: a tab each after the built-in rows, shown
+// as a row is shown, with a picture drawn from the description.
+#include <QDir>
+#include <QImage>
+
+#include <filesystem>
+#include <fstream>
+
+#include "window_fixture.h"
+
+namespace kinecalc::test {
+namespace {
+
+class OwnMachineWindowTest : public WindowTest {
+protected:
+    OwnMachineWindowTest() {
+        folder_ = std::filesystem::path(QDir::tempPath().toStdString()) / "kinecalc_window_machines";
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        std::ofstream(folder_ / "a.json") << R"({ "name": "Trunnion A/C", "rotary": [
+            { "axis": "A", "on": "table", "direction": [-1, 0, 0], "limits": [-120, 30] },
+            { "axis": "C", "on": "table", "direction": [0, 0, -1], "limits": [-360, 360] } ] })";
+        std::ofstream(folder_ / "b.json") << R"({ "name": "Broken", "scheme": 12, "axes": {} })";
+        main.SetMachineFolder(folder_);
+    }
+    ~OwnMachineWindowTest() override { std::filesystem::remove_all(folder_); }
+
+    QImage Picture() const { return ui->ImageMachine->pixmap().toImage(); }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(OwnMachineWindowTest, TabShowsTheMachineAndItsPictureFollowsTheAngles) {
+    ASSERT_EQ(ui->TabControlMachine->count(), MachineCount + 1);
+    EXPECT_EQ(ui->TabControlMachine->tabText(MachineCount), QStringLiteral("Trunnion A/C"));
+    EXPECT_TRUE(MemoLines().contains(QString::fromStdString(
+        (folder_ / "b.json").string() + ": /scheme: номер схемы должен быть от 0 до 8 или \"spherical\".")))
+        << MemoLines().join('\n').toStdString();
+
+    SelectMachine(MachineCount);
+    EXPECT_TRUE(main.windowTitle().endsWith(QStringLiteral("  Machine:( Trunnion A/C )")));
+    EXPECT_EQ(ui->StatusBarMes->currentMessage(),
+              QStringLiteral("Trunnion A/C - оси A (-120.0,+30.0), C (-360.0,+360.0)"));
+    EXPECT_EQ(ui->La1->text(), QStringLiteral("A="));
+    EXPECT_TRUE(ui->E1->isEnabled());
+    EXPECT_FALSE(ui->E2->isEnabled());
+    const QImage before = Picture();
+    ASSERT_FALSE(before.isNull());
+
+    Type(ui->E1, QStringLiteral("-30"));
+    Type(ui->E3, QStringLiteral("40"));
+    QTest::mouseClick(ui->BitBtnRun, Qt::LeftButton);
+    EXPECT_EQ(ui->E4->text(), QStringLiteral("-0.32139380"));
+    EXPECT_EQ(ui->E6->text(), QStringLiteral("0.86602540"));
+    EXPECT_NE(Picture(), before) << "the picture follows the calculation";
+
+    SelectMethod(1);
+    EXPECT_EQ(ui->E1->text(), QStringLiteral("-30.00000"));
+    EXPECT_EQ(ui->E33->text(), QStringLiteral("-140.00000"));
+    EXPECT_TRUE(MemoLines().contains(QStringLiteral("Trunnion A/C>Решение 2: A=30.00000  C=-140.00000  в пределах")));
+
+    // The one-line input reads the own axis names.
+    SelectMethod(0);
+    ui->CheckBoxStr->setChecked(true);
+    Type(ui->Estr, QStringLiteral("C=10 A=-20"));
+    EXPECT_EQ(ui->E1->text(), QStringLiteral("-20.00000"));
+    EXPECT_EQ(ui->E3->text(), QStringLiteral("10.00000"));
+}
+
+TEST_F(OwnMachineWindowTest, ReloadFollowsTheFolder) {
+    SelectMachine(MachineCount);
+    std::filesystem::remove(folder_ / "a.json");
+    main.ReloadMachines();
+    EXPECT_EQ(ui->TabControlMachine->count(), MachineCount);
+    EXPECT_EQ(ui->TabControlMachine->currentIndex(), MachineNoneIndex);
+    EXPECT_EQ(ui->N3->actions().size(), 5) << "the two machine items are added once";
+}
+
+}  // namespace
+}  // namespace kinecalc::test
