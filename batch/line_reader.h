@@ -22,6 +22,10 @@ public:
     // the end of the file, on a read error or when the progress asked to stop.
     bool Next(std::string_view& line, bool& hasLineEnd);
 
+    // Bytes of the file before the next line: where the line after the one
+    // returned last begins.
+    std::uint64_t Consumed() const { return done_ - (end_ - begin_); }
+
     bool ReadFailed() const { return readFailed_; }
     bool Cancelled() const { return cancelled_; }
 
