@@ -64,7 +64,8 @@ public:
     // unreachable, which the caller says.
     FindingTracker(const CheckModel& model, const CheckOptions& options, bool limitRuns);
 
-    // The next motion: its source line, exact pose and tool vector (unit),
+    // The next motion: its source line, exact pose and tool vector (of unit
+    // length up to rounding),
     // and for a chosen solution whether any solution within the limits
     // reached it; reachOff is the angle between the wanted and the reached
     // vector when the machine cannot point the tool there at all.

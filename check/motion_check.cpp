@@ -36,7 +36,7 @@ PoseCheck::PoseCheck(const CheckModel& model, const CheckOptions& options, Motio
 }
 
 void PoseCheck::Add(std::uint64_t line, const Pose& pose) {
-    const Vector vector = UnitVector(model_.machine.Forward(pose));
+    const Vector vector = model_.machine.Forward(pose);
     tracker_.Add(line, pose, vector);
     result_.plot.PushBack(MakePlotMotion(line, pose, vector));
     if (sink_) sink_(line, pose, vector);
@@ -74,11 +74,11 @@ CheckResult VectorCheck::Finish() {
         Vector solved;
         const Candidate* candidates = generator.Next(motion.vector, count, solved);
         const Pose& pose = candidates[chooser_.Chosen(m)].pose;
-        const Vector unit = UnitVector(model_.machine.Forward(pose));
-        const double missed = MissedDegrees(motion.vector, unit);
-        tracker.Add(motion.line, pose, unit, !generator.LastUnreachable() && missed == 0, missed);
-        result.plot.PushBack(MakePlotMotion(motion.line, pose, unit));
-        if (sink_) sink_(motion.line, pose, unit);
+        const Vector reached = model_.machine.Forward(pose);
+        const double missed = MissedDegrees(motion.vector, reached);
+        tracker.Add(motion.line, pose, reached, !generator.LastUnreachable() && missed == 0, missed);
+        result.plot.PushBack(MakePlotMotion(motion.line, pose, reached));
+        if (sink_) sink_(motion.line, pose, reached);
     }
     tracker.Finish();
     result.summary = tracker.Summary();
