@@ -187,26 +187,30 @@ void FindingTracker::CloseUnreachableRun() {
 void FindingTracker::TrackJump(std::uint64_t line, const Pose& pose, const Vector& vector) {
     int axis = -1;
     double largest = 0;
+    for (int n = 0; n < model_.presentCount; ++n) {
+        const int slot = model_.presentSlots[n];
+        const double move = std::fabs(pose[slot] - previous_[slot]);
+        if (move > largest) {
+            largest = move;
+            axis = slot;
+        }
+    }
+    if (axis < 0 || !(largest > options_.jumpDegrees)) return;
     bool wholeTurn = false;
     std::string moves;
     for (int n = 0; n < model_.presentCount; ++n) {
         const int slot = model_.presentSlots[n];
         const double move = pose[slot] - previous_[slot];
-        if (std::fabs(move) > largest) {
-            largest = std::fabs(move);
-            axis = slot;
-        }
         wholeTurn = wholeTurn || GeEps(std::fabs(move), kFullTurn);
         if (!moves.empty()) moves += ", ";
         moves += AxisName(slot) + " " + DegreesText(move, true);
     }
-    if (axis < 0 || !(largest > options_.jumpDegrees)) return;
     const double toolTurn = AngleBetweenDegrees(previousVector_, vector);
     Finding finding;
     finding.kind = FindingKind::Jump;
-    finding.jumpClass = wholeTurn                             ? JumpClass::Unwind
+    finding.jumpClass = wholeTurn                        ? JumpClass::Unwind
                         : toolTurn < FlipToolTurnDegrees ? JumpClass::Flip
-                                                              : JumpClass::Swing;
+                                                         : JumpClass::Swing;
     finding.line = finding.lastLine = line;
     finding.motion = finding.lastMotion = summary_.motions;
     finding.axis = axis;

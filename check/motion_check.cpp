@@ -21,8 +21,8 @@ PlotMotion MakePlotMotion(std::uint64_t line, const Pose& pose, const Vector& ve
 
 }  // namespace
 
-float TiltDegrees(const Vector& vector) {
-    return static_cast<float>(AngleBetweenDegrees(UnitVector(vector), {0, 0, 1}));
+float TiltDegrees(const Vector& v) {
+    return static_cast<float>(std::atan2(std::sqrt(v[0] * v[0] + v[1] * v[1]), v[2]) * 57.295779513082320876798);
 }
 
 double MissedDegrees(const Vector& wanted, const Vector& solved) {
@@ -73,10 +73,11 @@ CheckResult VectorCheck::Finish() {
         int count = 0;
         Vector solved;
         const Candidate* candidates = generator.Next(motion.vector, count, solved);
-        const Pose& pose = candidates[chooser_.Chosen(m)].pose;
+        const Candidate& chosen = candidates[chooser_.Chosen(m)];
+        const Pose& pose = chosen.pose;
         const Vector reached = model_.machine.Forward(pose);
-        const double missed = MissedDegrees(motion.vector, reached);
-        tracker.Add(motion.line, pose, reached, !generator.LastUnreachable() && missed == 0, missed);
+        const double missed = chosen.reaches ? 0.0 : MissedDegrees(motion.vector, reached);
+        tracker.Add(motion.line, pose, reached, !generator.LastUnreachable(), missed);
         result.plot.PushBack(MakePlotMotion(motion.line, pose, reached));
         if (sink_) sink_(motion.line, pose, reached);
     }

@@ -15,6 +15,9 @@ constexpr double kSameAngle = 1e-9;
 // of the free axis says nothing.
 constexpr double kAtPole = 1e-12;
 constexpr int kMaxTurnsPerAxis = 8;
+constexpr double kDegreesToRadians = 0.017453292519943295769;
+
+double Dot(const Vector& a, const Vector& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 // Whole turns of value that lie within [min, max] (with the limit
 // tolerance); when none does, the one turn nearest to the travel.
@@ -42,11 +45,12 @@ double MoveCost(const CheckModel& model, const Pose& from, const Pose& to) {
 
 }  // namespace
 
-CandidateGenerator::CandidateGenerator(const CheckModel& model, const Pose& start) : model_(model) {
-    previous_[0] = {start, true};
+CandidateGenerator::CandidateGenerator(const CheckModel& model, const Pose& start)
+    : model_(model), reachedCosine_(std::cos(ReachedDegrees * kDegreesToRadians)) {
+    previous_[0] = {start, true, true};
 }
 
-void CandidateGenerator::Add(const Pose& pose, bool inLimits) {
+void CandidateGenerator::Add(const Pose& pose, bool inLimits, bool reaches) {
     Candidate* list = inLimits ? current_ : outside_;
     int& count = inLimits ? currentCount_ : outsideCount_;
     for (int c = 0; c < count; ++c) {
@@ -57,7 +61,7 @@ void CandidateGenerator::Add(const Pose& pose, bool inLimits) {
         }
         if (same) return;
     }
-    if (count < CandidateCapacity) list[count++] = {pose, inLimits};
+    if (count < CandidateCapacity) list[count++] = {pose, inLimits, reaches};
 }
 
 // Every combination of the whole turns of each present axis; fixedSlot (the
@@ -78,7 +82,7 @@ void CandidateGenerator::AddTurns(const Pose& solution, int fixedSlot, bool reac
     const bool inLimits = reaches && inside[0] && inside[1] && inside[2];
     for (int a = 0; a < counts[0]; ++a)
         for (int b = 0; b < counts[1]; ++b)
-            for (int c = 0; c < counts[2]; ++c) Add({turns[0][a], turns[1][b], turns[2][c]}, inLimits);
+            for (int c = 0; c < counts[2]; ++c) Add({turns[0][a], turns[1][b], turns[2][c]}, inLimits, reaches);
 }
 
 const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vector& solved) {
@@ -89,16 +93,25 @@ const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vect
     const Vector wanted = UnitVector(vector);
 
     int freeSlot = -1;
-    for (const Pole& pole : model_.poles) {
-        const Vector& d = pole.direction;
-        if (1.0 - (solved[0] * d[0] + solved[1] * d[1] + solved[2] * d[2]) <= kAtPole) freeSlot = pole.freeSlot;
+    if (!model_.poles.empty()) {
+        const Vector unit = UnitVector(solved);
+        for (const Pole& pole : model_.poles) {
+            const Vector& d = pole.direction;
+            if (1.0 - (unit[0] * d[0] + unit[1] * d[1] + unit[2] * d[2]) <= kAtPole) freeSlot = pole.freeSlot;
+        }
     }
+    // A solver may hand back angles that point elsewhere (a vector out of the
+    // machine's reach is solved as a nearby one): those take part only as
+    // the angles of an unreachable motion. Every solution points the same
+    // way, unless the first misses, so the first alone is tried first.
+    bool firstReaches = false;
     for (int s = 0; s < solutionCount; ++s) {
-        // A solver may hand back angles that point elsewhere (a vector out of
-        // the machine's reach is solved as a nearby one): those take part
-        // only as the angles of an unreachable motion.
-        const bool reaches = AngleBetweenDegrees(UnitVector(model_.machine.Forward(solutions[s])), wanted) <=
-                             ReachedDegrees;
+        bool reaches = firstReaches;
+        if (s == 0 || !firstReaches) {
+            const Vector v = model_.machine.Forward(solutions[s]);
+            reaches = Dot(v, wanted) >= reachedCosine_ * std::sqrt(Dot(v, v));
+            if (s == 0) firstReaches = reaches;
+        }
         if (freeSlot < 0) {
             AddTurns(solutions[s], -1, reaches);
             continue;
@@ -109,7 +122,7 @@ const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vect
             AddTurns(pose, freeSlot, reaches);
         }
     }
-    if (solutionCount == 0) Add(previous_[0].pose, true);  // a machine without axes stands still
+    if (solutionCount == 0) Add(previous_[0].pose, true, true);  // a machine without axes stands still
 
     unreachable_ = currentCount_ == 0;
     if (unreachable_) {

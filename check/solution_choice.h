@@ -21,12 +21,16 @@ namespace kinecalc::check {
 inline constexpr int CandidateCapacity = 16;
 
 // A pose reaches a tool vector when it points the tool within this angle of
-// it: CAM output carries vectors whose length is off by up to about 1e-6.
-inline constexpr double ReachedDegrees = 1e-3;
+// it. CAM output carries vectors whose length is off by up to 1e-6, which
+// the machines solve as they stand; near the pole that alone tilts the
+// answer by up to sqrt(2e-6) radians (0.08 degrees). A vector the machine
+// cannot point along at all misses by far more.
+inline constexpr double ReachedDegrees = 0.1;
 
 struct Candidate {
     Pose pose;
-    bool inLimits;
+    bool inLimits;  // reaches the vector with every axis within its travel
+    bool reaches;   // points the tool along the vector
 };
 
 // The candidates of each motion in turn. At a pole the free axis may stand
@@ -46,7 +50,7 @@ public:
 
 private:
     void AddTurns(const Pose& solution, int fixedSlot, bool reaches);
-    void Add(const Pose& pose, bool inLimits);
+    void Add(const Pose& pose, bool inLimits, bool reaches);
 
     const CheckModel& model_;
     Candidate previous_[CandidateCapacity];
@@ -56,6 +60,7 @@ private:
     Candidate outside_[CandidateCapacity];
     int outsideCount_ = 0;
     bool unreachable_ = false;
+    double reachedCosine_;
 };
 
 class SolutionChooser {

@@ -191,13 +191,10 @@ TEST(SolutionChoiceRandom, ChoiceIsTheCheapestOfEveryPathAndReachesEveryVector) 
             ASSERT_NEAR(PathCost(model, options.start, chosen), best, 1e-9 * (1 + best))
                 << "row " << row << " program " << program;
             for (std::size_t m = 0; m < chosen.size(); ++m) {
-                // The chosen angles point the tool where the machine solved it.
-                Vector solved;
-                Pose solutions[MaxMachineSolutions];
-                machine->Inverse(vectors[m], solutions, solved);
+                // A reachable motion's angles point the tool along its vector.
                 const Vector reached = UnitVector(machine->Forward(chosen[m]));
                 if (unreachable[m]) continue;
-                ASSERT_LT(AngleBetweenDegrees(reached, vectors[m]), 1e-5) << "row " << row << " motion " << m;
+                ASSERT_LE(AngleBetweenDegrees(reached, vectors[m]), ReachedDegrees) << "row " << row << " motion " << m;
                 for (int n = 0; n < model.presentCount; ++n) {
                     const int slot = model.presentSlots[n];
                     ASSERT_TRUE(model.InLimits(slot, chosen[m][slot])) << "row " << row << " motion " << m;
