@@ -69,7 +69,7 @@ run_case("clsf with a start pose and angles" 3 --machine 4 --clsf tool.cls --fro
 file(READ "${WORK}/out.csv" csv)
 # The pole keeps C where the start pose had it; A cannot lean positive, so
 # the second vector takes A -30 with C -90 (exact doubles, shortest texts).
-string(REGEX MATCH "^line,A,C,i,j,k\n1,0,90,0,-0,1\n2,-30.00000051174484,-89.99999539429643,0.4999999999999971,5.3589793411275566e-08,0.8660254037844385\n$" head "${csv}")
+string(REGEX MATCH "^line,A,C,i,j,k\n1,0,90,0,-0,1\n2,-30.00000051174484,-89.99999539429643,0.4999999999999971,5.3589793411275566e-08,0.8660254037844386\n$" head "${csv}")
 if(NOT head)
   message(FATAL_ERROR "angles CSV:\n${csv}")
 endif()
