@@ -55,6 +55,8 @@ public:
     void BitBtnStrClick();
     void BitBtnSQRTClick();
     void BitBtnFileClick();
+    // "Проверка программы": the whole program against the machine, in a window.
+    void ButtonProgramCheckClick();
     // Button1 .. Button6: slot 0..2 of the angle fields, sign +1 or -1.
     void StepButtonClick(int slot, int sign);
 
@@ -62,6 +64,8 @@ public:
     void LogMessage(const std::string& text);
     // The batch command for a file given from outside (dropped on the window).
     void RunBatchForFile(const std::string& path);
+    // The program check for a file given from outside (dropped with a modifier).
+    void RunProgramCheckForFile(const std::string& path);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -72,6 +76,7 @@ private:
     void FitTextsToFonts();
     void LoadPictures();
     void ConnectHandlers();
+    void AddProgramCheckCommand();
     int MachineIndex() const;
     int MethodIndex() const;
 
