@@ -7,6 +7,7 @@
 
 #include "batch/path_text.h"
 #include "engine/catalogue.h"
+#include "engine/machine.h"
 
 namespace kinecalc {
 
@@ -71,13 +72,12 @@ BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, con
     }
     if (!IsMachineIndex(machineIndex)) return BatchOutcome::NoMachine;
 
-    // The recoders take any negative code as the spherical scheme.
-    const int schemeType = MachineTable[machineIndex].SchemeType;
-    const int scheme = schemeType == SchemeSpherical ? -1 : schemeType;
+    // The recoders have always read the empty row as the spherical scheme.
+    const Machine& machine = BuiltInMachine(machineIndex == MachineNoneIndex ? 0 : machineIndex);
     const RecodeProgress progress = ui.Progress();
     const int result = methodIndex == 0
-                           ? ConvertNcFile(scheme, 0, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress)
-                           : ConvertClsfFile(scheme, 1, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress);
+                           ? ConvertNcFile(machine, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress)
+                           : ConvertClsfFile(machine, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress);
 
     if (result == RecodeCancelled) {
         log(kAbortLine);
