@@ -1,16 +1,19 @@
 // What the program check needs of a machine: its present axes with names and
 // travel limits, angles to tool vector, and every solution of a tool vector.
-// The catalogue rows and own machines both come in through this one face.
+// Any machine of the engine's interface (catalogue rows, own machines) comes
+// in through this one face; a test may give it other limits.
 #pragma once
 
 #include <array>
 #include <memory>
 #include <string>
 
+#include "engine/machine.h"
+
 namespace kinecalc::check {
 
 inline constexpr int AxisSlots = 3;
-inline constexpr int MaxMachineSolutions = 4;
+inline constexpr int MaxMachineSolutions = InverseResult::Capacity;
 
 struct AxisFacts {
     bool present = false;
@@ -38,11 +41,15 @@ public:
     virtual int Inverse(const Vector& vector, Pose* solutions, Vector& solved) const = 0;
 };
 
-// A built-in catalogue row.
-std::unique_ptr<CheckKinematics> CatalogueKinematics(int row);
+// A machine of the engine's interface, which must outlive the result.
+std::unique_ptr<CheckKinematics> MachineKinematics(const Machine& machine);
 
-// A catalogue row's transform with other limits: for machines that do not
+// The same machine with other axis facts (limits): for machines that do not
 // exist in the catalogue (tests, and a limit study).
+std::unique_ptr<CheckKinematics> MachineKinematics(const Machine& machine, const std::array<AxisFacts, AxisSlots>& axes);
+
+// A built-in catalogue row (BuiltInMachine), with its own or other axis facts.
+std::unique_ptr<CheckKinematics> CatalogueKinematics(int row);
 std::unique_ptr<CheckKinematics> CatalogueKinematics(int row, const std::array<AxisFacts, AxisSlots>& axes);
 
 }  // namespace kinecalc::check

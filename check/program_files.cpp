@@ -8,8 +8,10 @@
 #include <system_error>
 
 #include "batch/address_value.h"
+#include "batch/clsf_statement.h"
 #include "batch/decimal_scan.h"
 #include "batch/line_reader.h"
+#include "batch/nc_modal_state.h"
 #include "batch/path_text.h"
 
 namespace kinecalc::check {
@@ -55,56 +57,19 @@ bool HasAxisWord(std::string_view line) {
     return false;
 }
 
-// The modal angles and positioning mode as the NC recoder follows them.
-class NcAngles {
-public:
-    const Pose& Apply(std::string_view line) {
-        const char* end = line.data() + line.size();
-        for (const char* p = line.data(); (p = static_cast<const char*>(std::memchr(p, 'G', end - p))) != nullptr;
-             ++p) {
-            double number = 0;
-            if (!ScanValue(AddressValueSpanAt(p, end), number)) {
-                if (p == std::memchr(line.data(), 'G', line.size())) break;  // the first G decides
-                continue;
-            }
-            if (number == 90.0) incremental_ = false;
-            if (number == 91.0) incremental_ = true;
-        }
-        Pose current = incremental_ ? Pose{0, 0, 0} : pose_;
-        for (int axis = 0; axis < AxisSlots; ++axis) {
-            double number = 0;
-            if (ScanValue(AddressValueSpan(line, static_cast<char>('A' + axis)), number) && std::isfinite(number))
-                current[axis] = number;
-        }
-        if (incremental_) {
-            for (int axis = 0; axis < AxisSlots; ++axis) {
-                const double sum = current[axis] + pose_[axis];
-                current[axis] = std::isfinite(sum) ? sum : pose_[axis];
-            }
-        }
-        pose_ = current;
-        return pose_;
+// The six numbers of a motion statement as the CLSF recoder decodes them; a
+// statement with a number beyond the double range is no motion there either.
+bool MotionVector(std::string_view line, Vector& vector) {
+    const std::optional<ClsfMotion> motion = DecodeClsfMotion(line);
+    if (!motion) return false;
+    for (const double x : motion->point) {
+        if (!std::isfinite(x)) return false;
     }
-
-private:
-    bool incremental_ = false;
-    Pose pose_ = {0, 0, 0};
-};
-
-// The six numbers after the first GOTO/, else FROM/, else GOHOME/.
-bool MotionNumbers(std::string_view line, double* numbers) {
-    for (const std::string_view word : {std::string_view("GOTO/"), std::string_view("FROM/"),
-                                        std::string_view("GOHOME/")}) {
-        const std::size_t at = line.find(word);
-        if (at == std::string_view::npos) continue;
-        const std::string_view arguments = line.substr(at + word.size());
-        if (ScanDecimals(arguments.data(), arguments.data() + arguments.size(), numbers, 6, true) != 6) return false;
-        for (int n = 0; n < 6; ++n) {
-            if (!std::isfinite(numbers[n])) return false;
-        }
-        return true;
+    for (const double x : motion->vector) {
+        if (!std::isfinite(x)) return false;
     }
-    return false;
+    vector = motion->vector;
+    return true;
 }
 
 // Streams the file's lines to perLine(lineNumber, text); 0 or a negative code.
@@ -133,9 +98,9 @@ int CheckNcFile(const CheckKinematics& machine, const std::filesystem::path& pat
                 CheckResult& result, const RecodeProgress& progress, const MotionSink& sink, SourceIndex* index) {
     const CheckModel model(machine);
     PoseCheck check(model, options, sink);
-    NcAngles angles;
+    NcModalState state;
     const int status = ForEachLine(path, progress, index, [&](std::uint64_t number, std::string_view line) {
-        const Pose& pose = angles.Apply(line);
+        const Pose& pose = state.Apply(line);
         if (HasAxisWord(line)) check.Add(number, pose);
     });
     if (status != 0) return status;
@@ -148,8 +113,8 @@ int CheckClsfFile(const CheckKinematics& machine, const std::filesystem::path& p
     const CheckModel model(machine);
     VectorCheck check(model, options, sink);
     const int status = ForEachLine(path, progress, index, [&](std::uint64_t number, std::string_view line) {
-        double numbers[6];
-        if (MotionNumbers(line, numbers)) check.Add(number, {numbers[3], numbers[4], numbers[5]});
+        Vector vector;
+        if (MotionVector(line, vector)) check.Add(number, vector);
     });
     if (status != 0) return status;
     result = check.Finish();
