@@ -1,6 +1,6 @@
 // The main window's way into the program check: a button beside the batch
-// button, an item in the options menu, and a file dropped with a modifier.
-#include <QMenu>
+// button and a file dropped with a modifier. The menu stays as it always
+// was.
 #include <QPushButton>
 
 #include "calculator/windows/form_main.h"
@@ -18,10 +18,6 @@ void TFormMain::AddProgramCheckCommand() {
     button->setGeometry(166, 246, 180, 22);
     button->show();
     connect(button, &QPushButton::clicked, this, &TFormMain::ButtonProgramCheckClick);
-
-    QAction* item = ui->N3->addAction(QStringLiteral("Проверка программы..."));
-    item->setObjectName(QStringLiteral("NProgramCheck"));
-    connect(item, &QAction::triggered, this, &TFormMain::ButtonProgramCheckClick);
 }
 
 void TFormMain::ButtonProgramCheckClick() { RunProgramCheck(this, MachineIndex(), MethodIndex()); }

@@ -101,7 +101,6 @@ TEST_F(ProgramCheckWindowTest, MainWindowOffersTheCommand) {
     auto* button = main.findChild<QPushButton*>(QStringLiteral("ButtonProgramCheck"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), QStringLiteral("Проверка программы"));
-    EXPECT_NE(main.findChild<QAction*>(QStringLiteral("NProgramCheck")), nullptr);
 }
 
 }  // namespace
