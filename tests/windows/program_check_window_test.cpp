@@ -3,6 +3,8 @@
 // and the exports write what the window shows.
 #include <QFile>
 #include <QHeaderView>
+#include <QMimeData>
+#include <QUrl>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -95,6 +97,27 @@ TEST_F(ProgramCheckWindowTest, ExportsWriteThePlotTheTableAndExactAngles) {
     EXPECT_TRUE(rows[1].startsWith("2,-10,0,")) << rows[1].toStdString();
     EXPECT_EQ(rows.size(), 309);  // header, 307 motions, the end
     window->close();
+}
+
+TEST_F(ProgramCheckWindowTest, FileDroppedWithCtrlIsCheckedNotRecoded) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::ControlModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(&main, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::ControlModifier);
+    drop.setAccepted(false);
+    QApplication::sendEvent(&main, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    TFormProgramCheck* opened = nullptr;
+    for (int wait = 0; wait < 200 && opened == nullptr; ++wait) {
+        QTest::qWait(10);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = dynamic_cast<TFormProgramCheck*>(widget)) opened = window;
+    }
+    ASSERT_NE(opened, nullptr);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".log")));
+    opened->close();
 }
 
 TEST_F(ProgramCheckWindowTest, MainWindowOffersTheCommand) {
