@@ -23,6 +23,10 @@ public:
     // when a line is longer than the memory left can hold.
     bool Next(std::string_view& line, bool& hasLineEnd);
 
+    // Bytes of the file before the next line: where the line after the one
+    // returned last begins.
+    std::uint64_t Consumed() const { return done_ - (end_ - begin_); }
+
     bool ReadFailed() const { return readFailed_; }
     bool Cancelled() const { return cancelled_; }
     bool OutOfMemory() const { return outOfMemory_; }

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     int exitCode = kinecalc::cli::ExitOk;
     kinecalc::cli::AddCalculatorCommands(app, exitCode);
     kinecalc::cli::AddRecodeCommand(app, exitCode);
+    kinecalc::cli::AddCheckCommand(app, exitCode);
     try {
         std::vector<std::string> arguments = WithLeadingZeros(argc, argv);
         std::reverse(arguments.begin(), arguments.end());  // the parser takes them last first

@@ -181,6 +181,7 @@ void TFormMain::ConnectHandlers() {
     connect(ui->BitBtnStr, &QPushButton::clicked, this, &TFormMain::BitBtnStrClick);
     connect(ui->BitBtnSQRT, &QPushButton::clicked, this, &TFormMain::BitBtnSQRTClick);
     connect(ui->BitBtnFile, &QPushButton::clicked, this, &TFormMain::BitBtnFileClick);
+    AddProgramCheckCommand();
     const std::array<QPushButton*, 6> stepButtons{ui->Button1, ui->Button2, ui->Button3,
                                                   ui->Button4, ui->Button5, ui->Button6};
     for (int i = 0; i < 6; ++i) {

@@ -59,6 +59,8 @@ public:
     void BitBtnStrClick();
     void BitBtnSQRTClick();
     void BitBtnFileClick();
+    // "Проверка программы": the whole program against the machine, in a window.
+    void ButtonProgramCheckClick();
     // Button1 .. Button6: slot 0..2 of the angle fields, sign +1 or -1.
     void StepButtonClick(int slot, int sign);
 
@@ -66,6 +68,8 @@ public:
     void LogMessage(const std::string& text);
     // The batch command for a file given from outside (dropped on the window).
     void RunBatchForFile(const std::string& path);
+    // The program check for a file given from outside (dropped with a modifier).
+    void RunProgramCheckForFile(const std::string& path);
 
     // Own machines: one tab each after the built-in rows, read from folder
     // (empty: the user's configuration folder). Findings go to the messages.
@@ -85,6 +89,7 @@ private:
     void LoadPictures();
     void ConnectHandlers();
     void ConnectKeyboard();
+    void AddProgramCheckCommand();
     int MachineIndex() const;
     int MethodIndex() const;
     void AddOwnMachineTabs();

@@ -94,6 +94,11 @@ void TFormMain::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // Run after the drop is finished, so that the program the file came from
     // is not held while our dialogs wait for answers.
+    // With Ctrl or Shift held the file is checked instead of recoded.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) {
+        QTimer::singleShot(0, this, [this, file = path.toStdString()] { RunProgramCheckForFile(file); });
+        return;
+    }
     QTimer::singleShot(0, this, [this, file = path.toStdString()] { RunBatchForFile(file); });
 }
 

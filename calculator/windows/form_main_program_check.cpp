@@ -1,0 +1,29 @@
+// The main window's way into the program check: a button beside the batch
+// button and a file dropped with a modifier. The menu stays as it always
+// was.
+#include <QPushButton>
+
+#include "calculator/windows/form_main.h"
+#include "calculator/windows/program_check_command.h"
+#include "ui_form_main.h"
+
+namespace kinecalc {
+
+void TFormMain::AddProgramCheckCommand() {
+    auto* button = new QPushButton(QStringLiteral("Проверка программы"), ui->BitBtnFile->parentWidget());
+    button->setObjectName(QStringLiteral("ButtonProgramCheck"));
+    button->setToolTip(QStringLiteral("Проверить всю УП или CLSF на выбранном станке: пределы хода, скачки осей, "
+                                      "полюс; график и таблица находок.\nФайл, брошенный на окно с Ctrl или Shift, "
+                                      "тоже проверяется."));
+    button->setGeometry(166, 246, 180, 22);
+    button->show();
+    connect(button, &QPushButton::clicked, this, &TFormMain::ButtonProgramCheckClick);
+}
+
+void TFormMain::ButtonProgramCheckClick() { RunProgramCheck(this, MachineIndex(), MethodIndex()); }
+
+void TFormMain::RunProgramCheckForFile(const std::string& path) {
+    RunProgramCheck(this, MachineIndex(), MethodIndex(), path);
+}
+
+}  // namespace kinecalc

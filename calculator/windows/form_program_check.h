@@ -1,0 +1,55 @@
+// The program-check window: the plot of a checked program beside the table
+// of its findings and the source lines around the selected one. It owns its
+// result; one window per check, deleted when closed.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include <QWidget>
+
+#include "check/check_kinematics.h"
+#include "check/program_files.h"
+
+namespace Ui {
+class TFormProgramCheck;
+}
+
+namespace kinecalc {
+
+class TFormProgramCheck : public QWidget {
+    Q_OBJECT
+
+public:
+    TFormProgramCheck(std::shared_ptr<const check::CheckResult> result, check::SourceIndex index,
+                      std::filesystem::path source, int machineIndex, const check::CheckOptions& options,
+                      QWidget* parent = nullptr);
+    ~TFormProgramCheck() override;
+
+    // For the tests and the screenshots: a finding selected as by a click.
+    void SelectFinding(int row);
+    QWidget* PlotWidget() const;
+
+    // Writes the plot as a picture, the table as a picture or CSV, the
+    // angles of every motion as CSV; false when the file cannot be written.
+    bool SavePlotPng(const QString& path) const;
+    bool SaveTablePng(const QString& path) const;
+    bool SaveTableCsv(const QString& path) const;
+    bool SaveAnglesCsv(const QString& path) const;
+
+private:
+    void FillSummary();
+    void FillTable();
+    void ShowSource(std::uint64_t line);
+    void ShowHover(long long motion, QPoint globalPosition);
+    void AskAndSave(const QString& caption, const QString& filter, bool (TFormProgramCheck::*save)(const QString&) const);
+
+    std::unique_ptr<Ui::TFormProgramCheck> ui;
+    std::shared_ptr<const check::CheckResult> result_;
+    check::SourceIndex index_;
+    std::filesystem::path source_;
+    int machineIndex_;
+    check::CheckOptions options_;
+};
+
+}  // namespace kinecalc

@@ -1,0 +1,69 @@
+#include "calculator/windows/program_check_command.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+
+#include "batch/path_text.h"
+#include "calculator/windows/form_program_check.h"
+
+namespace kinecalc {
+
+namespace {
+
+constexpr int kProgressSteps = 1000;
+constexpr int kProgressShowAfterMs = 500;
+
+}  // namespace
+
+QWidget* RunProgramCheck(QWidget* parent, int machineIndex, int method, const std::string& path) {
+    const bool nc = method == 0;
+    std::string chosen = path;
+    if (chosen.empty()) {
+        const QString filter = nc ? QStringLiteral("УП (*.UP *.up *.DAT *.dat *.MPF *.mpf *.PTP *.ptp *.TXT *.txt "
+                                                   "*.NC *.nc *.NGC *.ngc);;Все файлы (*)")
+                                  : QStringLiteral("CLSF (*.CLS *.cls *.CLSF *.clsf);;Все файлы (*)");
+        const QString file = QFileDialog::getOpenFileName(parent, QStringLiteral("Проверка программы"), QString(), filter);
+        if (file.isEmpty()) return nullptr;
+        chosen = file.toStdString();
+    }
+
+    QProgressDialog progress(QStringLiteral("Проверка программы..."), QStringLiteral("Cancel"), 0, kProgressSteps,
+                             parent);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(kProgressShowAfterMs);
+    progress.setValue(0);
+    QPointer<QProgressDialog> dialog = &progress;
+    const RecodeProgress onProgress = [dialog](std::uint64_t done, std::uint64_t total) {
+        if (dialog == nullptr) return true;
+        const int value = total == 0 ? 0 : static_cast<int>(done * (kProgressSteps - 1) / total);
+        dialog->setValue(std::min(value, kProgressSteps - 1));
+        return !dialog->wasCanceled();
+    };
+
+    const auto machine = check::CatalogueKinematics(machineIndex);
+    const check::CheckOptions options;
+    auto result = std::make_shared<check::CheckResult>();
+    check::SourceIndex index;
+    const std::filesystem::path source = PathFromUtf8(chosen);
+    const int status = nc ? check::CheckNcFile(*machine, source, options, *result, onProgress, {}, &index)
+                          : check::CheckClsfFile(*machine, source, options, *result, onProgress, {}, &index);
+    progress.reset();
+    if (status == RecodeCancelled) return nullptr;
+    if (status != 0) {
+        QMessageBox::warning(parent, QStringLiteral("Проверка программы"),
+                             QStringLiteral("Невозможно прочитать файл:\n%1").arg(QString::fromStdString(chosen)));
+        return nullptr;
+    }
+    auto* window = new TFormProgramCheck(std::move(result), std::move(index), source, machineIndex, options, parent);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+}  // namespace kinecalc

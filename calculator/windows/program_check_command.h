@@ -1,0 +1,17 @@
+// The "Проверка программы" command: asks for a program (unless one is
+// given), checks it against the chosen machine under a progress dialog that
+// can cancel, and opens the program-check window on the result.
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace kinecalc {
+
+// method 0: an NC program (angles given); otherwise a CLSF file. Returns the
+// window opened, or nullptr when nothing was checked (no file chosen, the
+// file could not be read, or the run was cancelled).
+QWidget* RunProgramCheck(QWidget* parent, int machineIndex, int method, const std::string& path = {});
+
+}  // namespace kinecalc

@@ -1,0 +1,48 @@
+#include "check/angles_csv.h"
+
+#include <charconv>
+
+namespace kinecalc::check {
+
+namespace {
+
+char* PutExact(char* out, char* end, double value) {
+    return std::to_chars(out, end, value).ptr;
+}
+
+}  // namespace
+
+AnglesCsv::AnglesCsv(std::FILE* file, const CheckKinematics& machine) : file_(file) {
+    std::string header = "line";
+    for (int slot = 0; slot < AxisSlots; ++slot) {
+        present_[slot] = machine.Axis(slot).present;
+        if (present_[slot]) header += "," + machine.Axis(slot).name;
+    }
+    header += ",i,j,k\n";
+    failed_ = std::fputs(header.c_str(), file_) < 0;
+}
+
+void AnglesCsv::Write(std::uint64_t line, const Pose& pose, const Vector& vector) {
+    char row[32 + 6 * 32];
+    char* end = row + sizeof row;
+    char* p = std::to_chars(row, end, line).ptr;
+    for (int slot = 0; slot < AxisSlots; ++slot) {
+        if (!present_[slot]) continue;
+        *p++ = ',';
+        p = PutExact(p, end, pose[slot]);
+    }
+    for (const double component : vector) {
+        *p++ = ',';
+        p = PutExact(p, end, component);
+    }
+    *p++ = '\n';
+    if (std::fwrite(row, 1, static_cast<std::size_t>(p - row), file_) != static_cast<std::size_t>(p - row))
+        failed_ = true;
+}
+
+std::string ExactText(double value) {
+    char text[32];
+    return std::string(text, PutExact(text, text + sizeof text, value));
+}
+
+}  // namespace kinecalc::check

@@ -1,0 +1,31 @@
+// The pose of every motion as CSV: a header row "line,<present axes>,i,j,k",
+// then one row per motion. Numbers are the shortest texts that read back as
+// the same doubles, always with the point.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "check/check_kinematics.h"
+
+namespace kinecalc::check {
+
+class AnglesCsv {
+public:
+    // file must be open for writing; the caller closes it.
+    AnglesCsv(std::FILE* file, const CheckKinematics& machine);
+
+    void Write(std::uint64_t line, const Pose& pose, const Vector& vector);
+    bool Failed() const { return failed_; }
+
+private:
+    std::FILE* file_;
+    bool present_[AxisSlots];
+    bool failed_ = false;
+};
+
+// The shortest round-trip text of a double ("0.1", "-42", "1e-07").
+std::string ExactText(double value);
+
+}  // namespace kinecalc::check

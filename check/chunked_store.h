@@ -1,0 +1,44 @@
+// A growing array that never copies what it holds and never reserves more
+// than one block ahead: per-motion data of a program of any length costs
+// what it holds, not up to twice that as a doubling vector would.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace kinecalc::check {
+
+template <typename T, std::size_t BlockSize = 65536>
+class ChunkedStore {
+public:
+    void PushBack(const T& value) {
+        if (size_ == blocks_.size() * BlockSize) blocks_.push_back(std::make_unique_for_overwrite<T[]>(BlockSize));
+        blocks_[size_ / BlockSize][size_ % BlockSize] = value;
+        ++size_;
+    }
+
+    T& operator[](std::uint64_t index) { return blocks_[index / BlockSize][index % BlockSize]; }
+    const T& operator[](std::uint64_t index) const { return blocks_[index / BlockSize][index % BlockSize]; }
+
+    std::uint64_t Size() const { return size_; }
+    bool Empty() const { return size_ == 0; }
+
+    void Clear() {
+        blocks_.clear();
+        blocks_.shrink_to_fit();
+        size_ = 0;
+    }
+
+    // Bytes held, the block table included.
+    std::uint64_t MemoryBytes() const {
+        return blocks_.size() * BlockSize * sizeof(T) + blocks_.capacity() * sizeof(blocks_[0]);
+    }
+
+private:
+    std::vector<std::unique_ptr<T[]>> blocks_;
+    std::uint64_t size_ = 0;
+};
+
+}  // namespace kinecalc::check

@@ -1,0 +1,284 @@
+#include "check/findings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/tolerance.h"
+
+namespace kinecalc::check {
+
+namespace {
+
+constexpr double kDegreesToRadians = 0.017453292519943295769;
+constexpr double kFullTurn = 360.0;
+
+double Excess(const AxisFacts& axis, double value, double& limit) {
+    if (value < axis.min) {
+        limit = axis.min;
+        return axis.min - value;
+    }
+    limit = axis.max;
+    return value > axis.max ? value - axis.max : 0.0;
+}
+
+}  // namespace
+
+const char* FindingKindName(FindingKind kind) {
+    switch (kind) {
+    case FindingKind::Limit: return "limit";
+    case FindingKind::Jump: return "jump";
+    case FindingKind::Pole: return "pole";
+    case FindingKind::Unreachable: return "unreachable";
+    }
+    return "";
+}
+
+const char* JumpClassName(JumpClass jumpClass) {
+    switch (jumpClass) {
+    case JumpClass::Unwind: return "unwind";
+    case JumpClass::Flip: return "flip";
+    case JumpClass::Swing: return "swing";
+    case JumpClass::None: break;
+    }
+    return "";
+}
+
+std::string DegreesText(double value, bool sign) {
+    char buffer[400];
+    char* start = buffer;
+    if (sign && !(value < 0)) *start++ = '+';
+    const auto result = std::to_chars(start, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
+    return std::string(buffer, result.ptr);
+}
+
+FindingTracker::FindingTracker(const CheckModel& model, const CheckOptions& options, bool limitRuns)
+    : model_(model), options_(options), limitRuns_(limitRuns),
+      poleCosine_(std::cos(options.poleDegrees * kDegreesToRadians)) {}
+
+void FindingTracker::Add(std::uint64_t line, const Pose& pose, const Vector& vector, bool reachable,
+                         double reachOff) {
+    const std::uint64_t motion = summary_.motions;
+    for (int n = 0; n < model_.presentCount; ++n) {
+        const int slot = model_.presentSlots[n];
+        AxisSummary& axis = summary_.axes[slot];
+        if (motion == 0) {
+            axis.min = axis.max = pose[slot];
+        } else {
+            axis.min = std::min(axis.min, pose[slot]);
+            axis.max = std::max(axis.max, pose[slot]);
+            axis.travel += std::fabs(pose[slot] - previous_[slot]);
+        }
+    }
+    if (limitRuns_) TrackLimits(line, pose);
+    TrackUnreachable(line, pose, reachable, reachOff);
+    if (havePrevious_) TrackJump(line, pose, vector);
+    TrackPole(line, pose, vector);
+    previous_ = pose;
+    previousVector_ = vector;
+    havePrevious_ = true;
+    ++summary_.motions;
+}
+
+void FindingTracker::TrackLimits(std::uint64_t line, const Pose& pose) {
+    const std::uint64_t motion = summary_.motions;
+    for (int n = 0; n < model_.presentCount; ++n) {
+        const int slot = model_.presentSlots[n];
+        Run& run = limit_[slot];
+        if (model_.InLimits(slot, pose[slot])) {
+            if (run.open) CloseLimitRun(slot);
+            continue;
+        }
+        double limit = 0;
+        const double excess = Excess(model_.machine.Axis(slot), pose[slot], limit);
+        if (!run.open) {
+            run = Run{};
+            run.open = true;
+            run.line = line;
+            run.motion = motion;
+            run.axis = slot;
+        }
+        run.lastLine = line;
+        run.lastMotion = motion;
+        if (excess > run.excess) {
+            run.excess = excess;
+            run.value = pose[slot];
+            run.limit = limit;
+        }
+    }
+}
+
+void FindingTracker::CloseLimitRun(int slot) {
+    Run& run = limit_[slot];
+    Finding finding;
+    finding.kind = FindingKind::Limit;
+    finding.line = run.line;
+    finding.lastLine = run.lastLine;
+    finding.motion = run.motion;
+    finding.lastMotion = run.lastMotion;
+    finding.axis = slot;
+    finding.value = run.value;
+    finding.hasLimit = true;
+    finding.limit = run.limit;
+    const std::uint64_t count = run.lastMotion - run.motion + 1;
+    finding.detail = AxisName(slot) + (run.value < run.limit ? " below " : " above ") + DegreesText(run.limit) +
+                     " on " + std::to_string(count) + (count == 1 ? " motion" : " motions") + ", worst " +
+                     DegreesText(run.value);
+    Push(std::move(finding));
+    run.open = false;
+}
+
+void FindingTracker::TrackUnreachable(std::uint64_t line, const Pose& pose, bool reachable, double reachOff) {
+    Run& run = unreachable_;
+    if (reachable) {
+        if (run.open) CloseUnreachableRun();
+        return;
+    }
+    const std::uint64_t motion = summary_.motions;
+    if (!run.open) {
+        run = Run{};
+        run.open = true;
+        run.line = line;
+        run.motion = motion;
+    }
+    run.lastLine = line;
+    run.lastMotion = motion;
+    // The axis furthest outside its travel is the one to blame; a vector the
+    // machine cannot point along at all is measured by how far off it stays.
+    for (int n = 0; n < model_.presentCount; ++n) {
+        const int slot = model_.presentSlots[n];
+        double limit = 0;
+        const double excess = Excess(model_.machine.Axis(slot), pose[slot], limit);
+        if (excess > 0 && excess > run.excess) {
+            run.excess = excess;
+            run.axis = slot;
+            run.value = pose[slot];
+            run.limit = limit;
+            run.hasLimit = true;
+        }
+    }
+    if (reachOff > 0 && run.axis < 0 && reachOff > run.value) run.value = reachOff;
+}
+
+void FindingTracker::CloseUnreachableRun() {
+    Run& run = unreachable_;
+    Finding finding;
+    finding.kind = FindingKind::Unreachable;
+    finding.line = run.line;
+    finding.lastLine = run.lastLine;
+    finding.motion = run.motion;
+    finding.lastMotion = run.lastMotion;
+    finding.axis = run.axis;
+    finding.value = run.value;
+    finding.hasLimit = run.hasLimit;
+    finding.limit = run.limit;
+    const std::uint64_t count = run.lastMotion - run.motion + 1;
+    const std::string motions = std::to_string(count) + (count == 1 ? " motion" : " motions");
+    if (run.axis >= 0)
+        finding.detail = "no solution within the travel on " + motions + "; " + AxisName(run.axis) + " reaches " +
+                         DegreesText(run.value) + ", nearest limit " + DegreesText(run.limit);
+    else
+        finding.detail = "the tool vector is out of the machine's reach on " + motions + ", up to " +
+                         DegreesText(run.value) + " degrees off";
+    Push(std::move(finding));
+    run.open = false;
+}
+
+void FindingTracker::TrackJump(std::uint64_t line, const Pose& pose, const Vector& vector) {
+    int axis = -1;
+    double largest = 0;
+    for (int n = 0; n < model_.presentCount; ++n) {
+        const int slot = model_.presentSlots[n];
+        const double move = std::fabs(pose[slot] - previous_[slot]);
+        if (move > largest) {
+            largest = move;
+            axis = slot;
+        }
+    }
+    if (axis < 0 || !(largest > options_.jumpDegrees)) return;
+    bool wholeTurn = false;
+    std::string moves;
+    for (int n = 0; n < model_.presentCount; ++n) {
+        const int slot = model_.presentSlots[n];
+        const double move = pose[slot] - previous_[slot];
+        wholeTurn = wholeTurn || GeEps(std::fabs(move), kFullTurn);
+        if (!moves.empty()) moves += ", ";
+        moves += AxisName(slot) + " " + DegreesText(move, true);
+    }
+    const double toolTurn = AngleBetweenDegrees(previousVector_, vector);
+    Finding finding;
+    finding.kind = FindingKind::Jump;
+    finding.jumpClass = wholeTurn                        ? JumpClass::Unwind
+                        : toolTurn < FlipToolTurnDegrees ? JumpClass::Flip
+                                                         : JumpClass::Swing;
+    finding.line = finding.lastLine = line;
+    finding.motion = finding.lastMotion = summary_.motions;
+    finding.axis = axis;
+    finding.value = pose[axis] - previous_[axis];
+    finding.detail = moves + "; the tool turns " + DegreesText(toolTurn) + " degrees";
+    Push(std::move(finding));
+}
+
+void FindingTracker::TrackPole(std::uint64_t line, const Pose& pose, const Vector& vector) {
+    int inside = -1;
+    for (std::size_t p = 0; p < model_.poles.size() && inside < 0; ++p) {
+        const Vector& d = model_.poles[p].direction;
+        if (vector[0] * d[0] + vector[1] * d[1] + vector[2] * d[2] >= poleCosine_) inside = static_cast<int>(p);
+    }
+    Run& run = pole_;
+    if (run.open && inside != run.pole) ClosePoleRun(pose[model_.poles[run.pole].freeSlot]);
+    if (inside < 0) return;
+    if (!run.open) {
+        const int freeSlot = model_.poles[inside].freeSlot;
+        run = Run{};
+        run.open = true;
+        run.pole = inside;
+        run.axis = freeSlot;
+        run.line = line;
+        run.motion = summary_.motions;
+        // The turn is counted from where the free axis stood before the tool
+        // came into the cone.
+        run.before = havePrevious_ ? previous_[freeSlot] : pose[freeSlot];
+    }
+    run.lastLine = line;
+    run.lastMotion = summary_.motions;
+    run.value = pose[run.axis];
+}
+
+void FindingTracker::ClosePoleRun(double after) {
+    Run& run = pole_;
+    Finding finding;
+    finding.kind = FindingKind::Pole;
+    finding.line = run.line;
+    finding.lastLine = run.lastLine;
+    finding.motion = run.motion;
+    finding.lastMotion = run.lastMotion;
+    finding.axis = run.axis;
+    finding.value = after - run.before;
+    const Vector& d = model_.poles[run.pole].direction;
+    const std::uint64_t count = run.lastMotion - run.motion + 1;
+    finding.detail = "the tool within " + DegreesText(options_.poleDegrees) + " degrees of (" +
+                     DegreesText(d[0] + 0.0) + ", " + DegreesText(d[1] + 0.0) + ", " + DegreesText(d[2] + 0.0) +
+                     ") on " + std::to_string(count) + (count == 1 ? " motion" : " motions") + "; " +
+                     AxisName(run.axis) + " turns " + DegreesText(finding.value, true);
+    Push(std::move(finding));
+    run.open = false;
+}
+
+void FindingTracker::Push(Finding finding) {
+    ++summary_.counts[static_cast<int>(finding.kind)];
+    findings_.push_back(std::move(finding));
+}
+
+void FindingTracker::Finish() {
+    for (int slot = 0; slot < AxisSlots; ++slot) {
+        if (limit_[slot].open) CloseLimitRun(slot);
+    }
+    if (unreachable_.open) CloseUnreachableRun();
+    if (pole_.open) ClosePoleRun(pole_.value);
+    std::stable_sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) {
+        return a.line != b.line ? a.line < b.line : a.kind < b.kind;
+    });
+}
+
+}  // namespace kinecalc::check

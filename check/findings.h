@@ -1,0 +1,114 @@
+// What the check reports: findings over the motions of a program and a
+// summary of the axes. The tracker takes the motions one at a time, in
+// order, with their exact poses, and keeps only what the open runs need.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "check/check_model.h"
+
+namespace kinecalc::check {
+
+enum class FindingKind { Limit, Jump, Pole, Unreachable };
+enum class JumpClass { None, Unwind, Flip, Swing };
+
+struct CheckOptions {
+    double jumpDegrees = 30.0;  // an axis moving more than this between two motions is a jump
+    double poleDegrees = 1.0;   // half-angle of the cone around a pole direction
+    Pose start = {0, 0, 0};     // where the machine stands before the first motion
+};
+
+// A tool vector turning less than this across a jump reached the same
+// direction on another branch: a flip.
+inline constexpr double FlipToolTurnDegrees = 1.0;
+
+struct Finding {
+    FindingKind kind = FindingKind::Limit;
+    JumpClass jumpClass = JumpClass::None;  // jumps only
+    std::uint64_t line = 0;                 // 1-based source lines
+    std::uint64_t lastLine = 0;
+    std::uint64_t motion = 0;  // 0-based motion indices, for the plot
+    std::uint64_t lastMotion = 0;
+    int axis = -1;       // slot, -1 when no single axis is to blame
+    double value = 0;    // limit: worst value; jump: the move; pole: the free axis's turn; unreachable: worst value
+    bool hasLimit = false;
+    double limit = 0;    // limit and unreachable: the limit passed (or nearest)
+    std::string detail;
+};
+
+struct AxisSummary {
+    double min = 0;
+    double max = 0;
+    double travel = 0;
+};
+
+struct CheckSummary {
+    std::uint64_t motions = 0;
+    AxisSummary axes[AxisSlots];
+    std::uint64_t counts[4] = {};  // by FindingKind
+};
+
+const char* FindingKindName(FindingKind kind);  // "limit", "jump", "pole", "unreachable"
+const char* JumpClassName(JumpClass jumpClass);  // "unwind", "flip", "swing", ""
+
+// Text of a number in findings and reports: fixed, five decimals, always
+// with the point whatever the locale.
+std::string DegreesText(double value, bool sign = false);
+
+class FindingTracker {
+public:
+    // limitRuns: report axes outside their travel (programs whose angles are
+    // given); a chosen solution never leaves the limits unless the motion is
+    // unreachable, which the caller says.
+    FindingTracker(const CheckModel& model, const CheckOptions& options, bool limitRuns);
+
+    // The next motion: its source line, exact pose and tool vector (of unit
+    // length up to rounding),
+    // and for a chosen solution whether any solution within the limits
+    // reached it; reachOff is the angle between the wanted and the reached
+    // vector when the machine cannot point the tool there at all.
+    void Add(std::uint64_t line, const Pose& pose, const Vector& vector, bool reachable = true, double reachOff = 0);
+
+    // Closes the open runs and orders the findings by line.
+    void Finish();
+
+    const std::vector<Finding>& Findings() const { return findings_; }
+    const CheckSummary& Summary() const { return summary_; }
+
+private:
+    struct Run {
+        bool open = false;
+        std::uint64_t line = 0, lastLine = 0, motion = 0, lastMotion = 0;
+        int axis = -1;
+        double value = 0, limit = 0, excess = -1, before = 0;
+        int pole = -1;
+        bool hasLimit = false;
+    };
+
+    void TrackLimits(std::uint64_t line, const Pose& pose);
+    void TrackUnreachable(std::uint64_t line, const Pose& pose, bool reachable, double reachOff);
+    void TrackJump(std::uint64_t line, const Pose& pose, const Vector& vector);
+    void TrackPole(std::uint64_t line, const Pose& pose, const Vector& vector);
+    void CloseLimitRun(int slot);
+    void CloseUnreachableRun();
+    void ClosePoleRun(double after);
+    void Push(Finding finding);
+    const std::string& AxisName(int slot) const { return model_.machine.Axis(slot).name; }
+
+    const CheckModel& model_;
+    CheckOptions options_;
+    bool limitRuns_;
+    double poleCosine_;
+    std::vector<Finding> findings_;
+    CheckSummary summary_;
+    Run limit_[AxisSlots];
+    Run unreachable_;
+    Run pole_;
+    bool havePrevious_ = false;
+    Pose previous_ = {};
+    Vector previousVector_ = {};
+};
+
+}  // namespace kinecalc::check

@@ -1,0 +1,92 @@
+#include "check/motion_check.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kinecalc::check {
+
+namespace {
+
+void SetMachine(CheckResult& result, const CheckModel& model, ProgramKind kind) {
+    result.kind = kind;
+    result.machine = model.machine.Name();
+    for (int slot = 0; slot < AxisSlots; ++slot) result.axes[slot] = model.machine.Axis(slot);
+}
+
+PlotMotion MakePlotMotion(std::uint64_t line, const Pose& pose, const Vector& vector) {
+    return {line,
+            {static_cast<float>(pose[0]), static_cast<float>(pose[1]), static_cast<float>(pose[2])},
+            TiltDegrees(vector)};
+}
+
+}  // namespace
+
+float TiltDegrees(const Vector& v) {
+    return static_cast<float>(std::atan2(std::sqrt(v[0] * v[0] + v[1] * v[1]), v[2]) * 57.295779513082320876798);
+}
+
+double MissedDegrees(const Vector& wanted, const Vector& solved) {
+    const double off = AngleBetweenDegrees(UnitVector(wanted), UnitVector(solved));
+    return off > ReachedDegrees ? off : 0.0;
+}
+
+PoseCheck::PoseCheck(const CheckModel& model, const CheckOptions& options, MotionSink sink)
+    : model_(model), sink_(std::move(sink)), tracker_(model, options, true) {
+    SetMachine(result_, model, ProgramKind::Nc);
+}
+
+void PoseCheck::Add(std::uint64_t line, const Pose& pose) {
+    const Vector vector = model_.machine.Forward(pose);
+    tracker_.Add(line, pose, vector);
+    result_.plot.PushBack(MakePlotMotion(line, pose, vector));
+    if (sink_) sink_(line, pose, vector);
+}
+
+CheckResult PoseCheck::Finish() {
+    tracker_.Finish();
+    result_.summary = tracker_.Summary();
+    result_.findings = tracker_.Findings();
+    result_.peakBytes = result_.plot.MemoryBytes();
+    return std::move(result_);
+}
+
+VectorCheck::VectorCheck(const CheckModel& model, const CheckOptions& options, MotionSink sink)
+    : model_(model), options_(options), sink_(std::move(sink)), chooser_(model, options.start) {}
+
+void VectorCheck::Add(std::uint64_t line, const Vector& vector) {
+    kept_.PushBack({line, vector});
+    chooser_.Add(vector);
+}
+
+CheckResult VectorCheck::Finish() {
+    CheckResult result;
+    SetMachine(result, model_, ProgramKind::Clsf);
+    const std::uint64_t forwardBytes = kept_.MemoryBytes() + chooser_.MemoryBytes();
+    chooser_.Choose();
+
+    // The second walk meets every motion's candidates again in the same
+    // order, so the chosen index names the same exact angles.
+    FindingTracker tracker(model_, options_, false);
+    CandidateGenerator generator(model_, options_.start);
+    for (std::uint64_t m = 0; m < kept_.Size(); ++m) {
+        const Kept& motion = kept_[m];
+        int count = 0;
+        Vector solved;
+        const Candidate* candidates = generator.Next(motion.vector, count, solved);
+        const Candidate& chosen = candidates[chooser_.Chosen(m)];
+        const Pose& pose = chosen.pose;
+        const Vector reached = model_.machine.Forward(pose);
+        const double missed = chosen.reaches ? 0.0 : MissedDegrees(motion.vector, reached);
+        tracker.Add(motion.line, pose, reached, !generator.LastUnreachable(), missed);
+        result.plot.PushBack(MakePlotMotion(motion.line, pose, reached));
+        if (sink_) sink_(motion.line, pose, reached);
+    }
+    tracker.Finish();
+    result.summary = tracker.Summary();
+    result.findings = tracker.Findings();
+    result.peakBytes = std::max(forwardBytes, kept_.MemoryBytes() + chooser_.MemoryBytes() + result.plot.MemoryBytes());
+    kept_.Clear();
+    return result;
+}
+
+}  // namespace kinecalc::check

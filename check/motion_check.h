@@ -1,0 +1,86 @@
+// The check of one program's motions, fed in source order: poses given (NC)
+// or tool vectors given (CLSF). Both end in the same result: the summary,
+// the findings and compact per-motion data for a plot.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "check/check_model.h"
+#include "check/chunked_store.h"
+#include "check/findings.h"
+#include "check/solution_choice.h"
+
+namespace kinecalc::check {
+
+// One motion for the plot. Single precision is finer than a pixel of any
+// plot and halves the memory; findings and exported angles use the exact
+// doubles, computed when the motion was checked.
+struct PlotMotion {
+    std::uint64_t line;
+    float axis[AxisSlots];
+    float tilt;  // degrees of the tool vector from +k
+};
+
+enum class ProgramKind { Nc, Clsf };
+
+struct CheckResult {
+    ProgramKind kind = ProgramKind::Nc;
+    std::string machine;
+    std::array<AxisFacts, AxisSlots> axes;
+    CheckSummary summary;
+    std::vector<Finding> findings;
+    ChunkedStore<PlotMotion> plot;
+    std::uint64_t peakBytes = 0;  // per-motion memory held at the peak of the check
+};
+
+// Every motion's exact pose and tool vector, as it is checked (the angles
+// CSV is written from here).
+using MotionSink = std::function<void(std::uint64_t line, const Pose& pose, const Vector& vector)>;
+
+// A program whose angles are given: each motion is checked as it comes.
+class PoseCheck {
+public:
+    PoseCheck(const CheckModel& model, const CheckOptions& options, MotionSink sink = {});
+    void Add(std::uint64_t line, const Pose& pose);
+    CheckResult Finish();
+
+private:
+    const CheckModel& model_;
+    MotionSink sink_;
+    FindingTracker tracker_;
+    CheckResult result_;
+};
+
+// A program whose tool vectors are given: the vectors are kept until the
+// end, when the angles are chosen over the whole program and the motions
+// are checked in a second walk over the kept vectors.
+class VectorCheck {
+public:
+    VectorCheck(const CheckModel& model, const CheckOptions& options, MotionSink sink = {});
+    void Add(std::uint64_t line, const Vector& vector);
+    CheckResult Finish();
+
+private:
+    struct Kept {
+        std::uint64_t line;
+        Vector vector;
+    };
+
+    const CheckModel& model_;
+    CheckOptions options_;
+    MotionSink sink_;
+    SolutionChooser chooser_;
+    ChunkedStore<Kept> kept_;
+};
+
+// The tool's tilt from +k in degrees, for the plot.
+float TiltDegrees(const Vector& vector);
+
+// The angle by which the machine misses a wanted vector (0 when it reaches it).
+double MissedDegrees(const Vector& wanted, const Vector& solved);
+
+}  // namespace kinecalc::check

@@ -1,0 +1,188 @@
+#include "check/solution_choice.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/tolerance.h"
+
+namespace kinecalc::check {
+
+namespace {
+
+constexpr double kFullTurn = 360.0;
+constexpr double kSameAngle = 1e-9;
+// Within this of a pole (1 - cosine, about 1.4e-6 radians) a solver's angle
+// of the free axis says nothing.
+constexpr double kAtPole = 1e-12;
+constexpr int kMaxTurnsPerAxis = 8;
+constexpr double kDegreesToRadians = 0.017453292519943295769;
+
+double Dot(const Vector& a, const Vector& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// Whole turns of value that lie within [min, max] (with the limit
+// tolerance); when none does, the one turn nearest to the travel.
+int TurnsWithin(double value, const AxisFacts& axis, double* out, bool& inside) {
+    const double low = std::ceil((axis.min - Eps - value) / kFullTurn);
+    const double high = std::floor((axis.max + Eps - value) / kFullTurn);
+    int count = 0;
+    for (double k = low; k <= high && count < kMaxTurnsPerAxis; ++k) out[count++] = value + k * kFullTurn;
+    inside = count > 0;
+    if (inside) return count;
+    const double below = value + high * kFullTurn;  // under min
+    const double above = value + low * kFullTurn;   // over max
+    out[0] = axis.min - below <= above - axis.max ? below : above;
+    return 1;
+}
+
+double MoveCost(const CheckModel& model, const Pose& from, const Pose& to) {
+    double cost = 0;
+    for (int n = 0; n < model.presentCount; ++n) {
+        const int slot = model.presentSlots[n];
+        cost += model.weight[slot] * std::fabs(to[slot] - from[slot]);
+    }
+    return cost;
+}
+
+}  // namespace
+
+CandidateGenerator::CandidateGenerator(const CheckModel& model, const Pose& start)
+    : model_(model), reachedCosine_(std::cos(ReachedDegrees * kDegreesToRadians)) {
+    previous_[0] = {start, true, true};
+}
+
+void CandidateGenerator::Add(const Pose& pose, bool inLimits, bool reaches) {
+    Candidate* list = inLimits ? current_ : outside_;
+    int& count = inLimits ? currentCount_ : outsideCount_;
+    for (int c = 0; c < count; ++c) {
+        bool same = true;
+        for (int n = 0; n < model_.presentCount && same; ++n) {
+            const int slot = model_.presentSlots[n];
+            same = std::fabs(list[c].pose[slot] - pose[slot]) <= kSameAngle;
+        }
+        if (same) return;
+    }
+    if (count < CandidateCapacity) list[count++] = {pose, inLimits, reaches};
+}
+
+// Every combination of the whole turns of each present axis; fixedSlot (the
+// free axis at a pole) keeps its angle as it is.
+void CandidateGenerator::AddTurns(const Pose& solution, int fixedSlot, bool reaches) {
+    double turns[AxisSlots][kMaxTurnsPerAxis];
+    int counts[AxisSlots] = {1, 1, 1};
+    bool inside[AxisSlots] = {true, true, true};
+    for (int slot = 0; slot < AxisSlots; ++slot) turns[slot][0] = solution[slot];
+    for (int n = 0; n < model_.presentCount; ++n) {
+        const int slot = model_.presentSlots[n];
+        if (slot == fixedSlot) {
+            inside[slot] = model_.InLimits(slot, solution[slot]);
+            continue;
+        }
+        counts[slot] = TurnsWithin(solution[slot], model_.machine.Axis(slot), turns[slot], inside[slot]);
+    }
+    const bool inLimits = reaches && inside[0] && inside[1] && inside[2];
+    for (int a = 0; a < counts[0]; ++a)
+        for (int b = 0; b < counts[1]; ++b)
+            for (int c = 0; c < counts[2]; ++c) Add({turns[0][a], turns[1][b], turns[2][c]}, inLimits, reaches);
+}
+
+const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vector& solved) {
+    Pose solutions[MaxMachineSolutions];
+    const int solutionCount = model_.machine.Inverse(vector, solutions, solved);
+    currentCount_ = 0;
+    outsideCount_ = 0;
+    const Vector wanted = UnitVector(vector);
+
+    int freeSlot = -1;
+    if (!model_.poles.empty()) {
+        const Vector unit = UnitVector(solved);
+        for (const Pole& pole : model_.poles) {
+            const Vector& d = pole.direction;
+            if (1.0 - (unit[0] * d[0] + unit[1] * d[1] + unit[2] * d[2]) <= kAtPole) freeSlot = pole.freeSlot;
+        }
+    }
+    // A solver may hand back angles that point elsewhere (a vector out of the
+    // machine's reach is solved as a nearby one): those take part only as
+    // the angles of an unreachable motion. Every solution points the same
+    // way, unless the first misses, so the first alone is tried first.
+    bool firstReaches = false;
+    for (int s = 0; s < solutionCount; ++s) {
+        bool reaches = firstReaches;
+        if (s == 0 || !firstReaches) {
+            const Vector v = model_.machine.Forward(solutions[s]);
+            reaches = Dot(v, wanted) >= reachedCosine_ * std::sqrt(Dot(v, v));
+            if (s == 0) firstReaches = reaches;
+        }
+        if (freeSlot < 0) {
+            AddTurns(solutions[s], -1, reaches);
+            continue;
+        }
+        for (int p = 0; p < previousCount_; ++p) {
+            Pose pose = solutions[s];
+            pose[freeSlot] = previous_[p].pose[freeSlot];
+            AddTurns(pose, freeSlot, reaches);
+        }
+    }
+    if (solutionCount == 0) Add(previous_[0].pose, true, true);  // a machine without axes stands still
+
+    unreachable_ = currentCount_ == 0;
+    if (unreachable_) {
+        for (int c = 0; c < outsideCount_; ++c) current_[c] = outside_[c];
+        currentCount_ = outsideCount_;
+    }
+    for (int c = 0; c < currentCount_; ++c) previous_[c] = current_[c];
+    previousCount_ = currentCount_;
+    count = currentCount_;
+    return current_;
+}
+
+SolutionChooser::SolutionChooser(const CheckModel& model, const Pose& start)
+    : model_(model), generator_(model, start) {
+    previous_[0] = start;
+    cost_[0] = 0;
+}
+
+void SolutionChooser::Add(const Vector& vector) {
+    int count = 0;
+    Vector solved;
+    const Candidate* candidates = generator_.Next(vector, count, solved);
+    Links links{};
+    double cost[CandidateCapacity];
+    for (int c = 0; c < count; ++c) {
+        double best = std::numeric_limits<double>::infinity();
+        int from = 0;
+        for (int p = 0; p < previousCount_; ++p) {
+            const double total = cost_[p] + MoveCost(model_, previous_[p], candidates[c].pose);
+            if (total < best) {  // the earlier candidate wins a tie
+                best = total;
+                from = p;
+            }
+        }
+        cost[c] = best;
+        links[c] = static_cast<std::uint8_t>(from);
+    }
+    for (int c = 0; c < count; ++c) {
+        previous_[c] = candidates[c].pose;
+        cost_[c] = cost[c];
+    }
+    previousCount_ = count;
+    links_.PushBack(links);
+    ++motions_;
+}
+
+void SolutionChooser::Choose() {
+    chosen_.Clear();
+    if (motions_ == 0) return;
+    int best = 0;
+    for (int c = 1; c < previousCount_; ++c) {
+        if (cost_[c] < cost_[best]) best = c;
+    }
+    // Filled from the end: every slot is written before it is read.
+    for (std::uint64_t m = 0; m < motions_; ++m) chosen_.PushBack(0);
+    for (std::uint64_t m = motions_; m-- > 0;) {
+        chosen_[m] = static_cast<std::uint8_t>(best);
+        best = links_[m][best];
+    }
+    links_.Clear();
+}
+
+}  // namespace kinecalc::check

@@ -1,0 +1,95 @@
+// The angles of a program whose tool vectors are given, chosen over the whole
+// program at once. The candidates of a motion are every solution of the
+// machine and each of them turned by whole turns that stay within the
+// travel; where any candidate is within the limits, only those take part.
+// One forward pass (Viterbi) keeps, for every candidate, the cheapest way to
+// reach it from the start pose and which candidate of the motion before it
+// came from; the cost of a move is the travel of each axis times its weight.
+// Walking the back links from the cheapest last candidate gives the choice.
+#pragma once
+
+#include <cstdint>
+
+#include "check/check_model.h"
+#include "check/chunked_store.h"
+
+namespace kinecalc::check {
+
+// Candidates kept per motion; enough for four solutions of a head whose turn
+// axis travels three turns. Further ones (machines with wider travels) are
+// dropped, those within the limits first kept.
+inline constexpr int CandidateCapacity = 16;
+
+// A pose reaches a tool vector when it points the tool within this angle of
+// it. CAM output carries vectors whose length is off by up to 1e-6, which
+// the machines solve as they stand; near the pole that alone tilts the
+// answer by up to sqrt(2e-6) radians (0.08 degrees). A vector the machine
+// cannot point along at all misses by far more.
+inline constexpr double ReachedDegrees = 0.1;
+
+struct Candidate {
+    Pose pose;
+    bool inLimits;  // reaches the vector with every axis within its travel
+    bool reaches;   // points the tool along the vector
+};
+
+// The candidates of each motion in turn. At a pole the free axis may stand
+// anywhere: its candidates keep the angle each candidate of the motion
+// before had, instead of the arbitrary one a solver gives there. The same
+// sequence of vectors always gives the same candidates, so a second walk
+// over the motions finds each chosen candidate again by its index.
+class CandidateGenerator {
+public:
+    CandidateGenerator(const CheckModel& model, const Pose& start);
+
+    // Candidates of the next motion; valid until the next call.
+    const Candidate* Next(const Vector& vector, int& count, Vector& solved);
+
+    // True when the last motion had no candidate within the limits.
+    bool LastUnreachable() const { return unreachable_; }
+
+private:
+    void AddTurns(const Pose& solution, int fixedSlot, bool reaches);
+    void Add(const Pose& pose, bool inLimits, bool reaches);
+
+    const CheckModel& model_;
+    Candidate previous_[CandidateCapacity];
+    int previousCount_ = 1;
+    Candidate current_[CandidateCapacity];
+    int currentCount_ = 0;
+    Candidate outside_[CandidateCapacity];
+    int outsideCount_ = 0;
+    bool unreachable_ = false;
+    double reachedCosine_;
+};
+
+class SolutionChooser {
+public:
+    SolutionChooser(const CheckModel& model, const Pose& start);
+
+    // Forward pass: one motion's tool vector after the other.
+    void Add(const Vector& vector);
+
+    // Ends the forward pass: the index of the chosen candidate of every motion,
+    // found by walking the back links; the links are released.
+    void Choose();
+
+    std::uint64_t Motions() const { return motions_; }
+    int Chosen(std::uint64_t motion) const { return chosen_[motion]; }
+
+    std::uint64_t MemoryBytes() const { return links_.MemoryBytes() + chosen_.MemoryBytes(); }
+
+private:
+    using Links = std::array<std::uint8_t, CandidateCapacity>;
+
+    const CheckModel& model_;
+    CandidateGenerator generator_;
+    Pose previous_[CandidateCapacity];
+    double cost_[CandidateCapacity];
+    int previousCount_ = 1;
+    std::uint64_t motions_ = 0;
+    ChunkedStore<Links, 16384> links_;
+    ChunkedStore<std::uint8_t> chosen_;
+};
+
+}  // namespace kinecalc::check

@@ -1,0 +1,107 @@
+// Findings over programs whose angles are given: each case a small program
+// on a machine and the findings it must give, in order.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "check_test_support.h"
+
+namespace kinecalc::check {
+namespace {
+
+using testing::CheckPoses;
+using testing::FindingTexts;
+
+struct PoseCase {
+    const char* name;
+    int row;
+    std::vector<Pose> poses;
+    std::vector<std::string> findings;
+    double jumpDegrees = 30;
+};
+
+class PoseFindings : public ::testing::TestWithParam<PoseCase> {};
+
+TEST_P(PoseFindings, FindsWhatTheProgramDoes) {
+    const PoseCase& c = GetParam();
+    CheckOptions options;
+    options.jumpDegrees = c.jumpDegrees;
+    const auto machine = CatalogueKinematics(c.row);
+    const CheckResult result = CheckPoses(*machine, c.poses, options);
+    EXPECT_EQ(FindingTexts(result), c.findings);
+    EXPECT_EQ(result.summary.motions, c.poses.size());
+}
+
+// Row 2: A -120..30, C -360..360; row 4: A -120..10.
+INSTANTIATE_TEST_SUITE_P(
+    Programs, PoseFindings,
+    ::testing::Values(
+        PoseCase{"LimitRunsMergeConsecutiveMotions", 4,
+                 {{-5, 0, 0}, {15, 0, 0}, {20, 0, 0}, {12, 0, 0}, {-5, 0, 0}, {11, 0, 0}},
+                 {"limit@2..4 A", "limit@6 A"}},
+        PoseCase{"BothLimitsOfTwoAxes", 2,
+                 {{-125, 0, 370}, {-121, 0, 365}, {-119, 0, 359}},
+                 {"limit@1..2 A", "limit@1..2 C"}},
+        PoseCase{"FlipKeepsTheToolDirection", 2, {{20, 0, 10}, {-20, 0, 190}}, {"jump/flip@2 C"}},
+        PoseCase{"UnwindIsAWholeTurn", 2, {{-30, 0, 350}, {-30, 0, -10}}, {"jump/unwind@2 C"}},
+        PoseCase{"SwingTurnsTheTool", 2, {{-40, 0, 0}, {-40, 0, 90}}, {"jump/swing@2 C"}},
+        PoseCase{"JumpThresholdIsAnOption", 2, {{-40, 0, 0}, {-40, 0, 20}}, {"jump/swing@2 C"}, 10},
+        PoseCase{"MoveAtTheThresholdIsNoJump", 2, {{-40, 0, 0}, {-40, 0, 30}}, {}},
+        PoseCase{"PolePassageWithItsFlip", 2,
+                 {{-10, 0, 0}, {-0.3, 0, 0}, {-0.3, 0, 180}, {-10, 0, 180}},
+                 {"pole@2..3 C", "jump/flip@3 C"}},
+        PoseCase{"SmoothProgramFindsNothing", 2, {{-10, 0, 0}, {-12, 0, 5}, {-14, 0, 10}, {-14, 0, 12}}, {}},
+        PoseCase{"SingleAxisMachine", 14, {{0, 10, 0}, {0, 80, 0}, {0, 400, 0}}, {"jump/swing@2 B", "limit@3 B", "jump/swing@3 B"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PoseFindingsValues, LimitRunCarriesWorstValueAndLimit) {
+    const auto machine = CatalogueKinematics(4);
+    const CheckResult result = CheckPoses(*machine, {{-5, 0, 0}, {15, 0, 0}, {20, 0, 0}, {12, 0, 0}});
+    ASSERT_EQ(result.findings.size(), 1u);
+    const Finding& limit = result.findings[0];
+    EXPECT_EQ(limit.value, 20);
+    EXPECT_TRUE(limit.hasLimit);
+    EXPECT_EQ(limit.limit, 10);
+    EXPECT_EQ(limit.motion, 1u);
+    EXPECT_EQ(limit.lastMotion, 3u);
+    EXPECT_EQ(limit.detail, "A above 10.00000 on 3 motions, worst 20.00000");
+}
+
+TEST(PoseFindingsValues, PoleTurnCountsFromBeforeToAfterTheCone) {
+    const auto machine = CatalogueKinematics(2);
+    const CheckResult result =
+        CheckPoses(*machine, {{-10, 0, 0}, {-0.3, 0, 0}, {-0.3, 0, 180}, {-10, 0, 170}});
+    ASSERT_EQ(result.findings.size(), 2u);
+    EXPECT_EQ(result.findings[0].value, 170);
+    EXPECT_EQ(result.findings[1].value, 180);
+    EXPECT_EQ(result.findings[1].detail, "A +0.00000, C +180.00000; the tool turns 0.60000 degrees");
+}
+
+TEST(PoseFindingsValues, SummaryHoldsRangeAndTravelOfPresentAxes) {
+    const auto machine = CatalogueKinematics(2);
+    const CheckResult result = CheckPoses(*machine, {{-10, 0, 5}, {-30, 0, -5}, {-20, 0, 15}});
+    const CheckSummary& summary = result.summary;
+    EXPECT_EQ(summary.motions, 3u);
+    EXPECT_EQ(summary.axes[0].min, -30);
+    EXPECT_EQ(summary.axes[0].max, -10);
+    EXPECT_EQ(summary.axes[0].travel, 30);
+    EXPECT_EQ(summary.axes[2].min, -5);
+    EXPECT_EQ(summary.axes[2].max, 15);
+    EXPECT_EQ(summary.axes[2].travel, 30);
+    for (const std::uint64_t count : summary.counts) EXPECT_EQ(count, 0u);
+}
+
+TEST(PoseFindingsValues, PlotHoldsEveryMotionCompactly) {
+    static_assert(sizeof(PlotMotion) <= 24);
+    const auto machine = CatalogueKinematics(2);
+    const CheckResult result = CheckPoses(*machine, {{-90, 0, 0}, {0, 0, 45}});
+    ASSERT_EQ(result.plot.Size(), 2u);
+    EXPECT_EQ(result.plot[0].line, 1u);
+    EXPECT_FLOAT_EQ(result.plot[0].axis[0], -90.0f);
+    EXPECT_NEAR(result.plot[0].tilt, 90.0f, 1e-4);
+    EXPECT_FLOAT_EQ(result.plot[1].axis[2], 45.0f);
+    EXPECT_NEAR(result.plot[1].tilt, 0.0f, 1e-4);
+}
+
+}  // namespace
+}  // namespace kinecalc::check

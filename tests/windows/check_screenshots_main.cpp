@@ -1,0 +1,57 @@
+// The program-check window on a real program, saved as pictures: the whole
+// program, then zoomed in on one finding as a click on its row does.
+//   kinecalc_check_screenshots MACHINE METHOD FILE OUT_PREFIX [FINDING [HOLD_SECONDS]]
+// With HOLD_SECONDS the zoomed window stays open that long, for a picture of
+// the whole screen taken from outside (window frame and all).
+#include <cstdio>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QTableWidget>
+#include <QThread>
+#include <QTimer>
+
+#include "calculator/windows/form_program_check.h"
+#include "calculator/windows/program_check_command.h"
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 8; ++i) QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+bool Save(QWidget* window, const QString& path) {
+    Settle();
+    const bool saved = window->grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc < 5) {
+        std::fputs("usage: kinecalc_check_screenshots MACHINE METHOD FILE OUT_PREFIX [FINDING [HOLD_SECONDS]]\n", stderr);
+        return 2;
+    }
+    const int machine = std::atoi(argv[1]);
+    const int method = std::atoi(argv[2]);
+    const QString prefix = QString::fromLocal8Bit(argv[4]);
+    const int finding = argc > 5 ? std::atoi(argv[5]) : 0;
+    const int hold = argc > 6 ? std::atoi(argv[6]) : 0;
+
+    QWidget* opened = kinecalc::RunProgramCheck(nullptr, machine, method, argv[3]);
+    auto* window = dynamic_cast<kinecalc::TFormProgramCheck*>(opened);
+    if (window == nullptr) return 1;
+    window->resize(1240, 780);
+    window->move(10, 10);
+    bool ok = Save(window, prefix + QStringLiteral("_whole.png"));
+    window->SelectFinding(finding);
+    ok &= Save(window, prefix + QStringLiteral("_finding.png"));
+    if (hold > 0) {
+        QTimer::singleShot(hold * 1000, &application, &QApplication::quit);
+        application.exec();
+    }
+    return ok ? 0 : 1;
+}
