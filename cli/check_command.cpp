@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +16,8 @@
 #include "check/program_files.h"
 #include "cli/commands.h"
 #include "cli/machine_argument.h"
+#include "cli/own_machines.h"
+#include "machines/own_machine.h"
 
 namespace kinecalc::cli {
 
@@ -107,6 +111,7 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
         double pole = 1.0;
         std::string from;
         std::string angles;
+        std::vector<std::string> machineFiles;
     };
     auto arguments = std::make_shared<Arguments>();
 
@@ -114,9 +119,10 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
         "check", "Check a whole program against the machine: travel limits, jumps of the rotary axes, pole "
                  "passages and (for a CLSF file, whose angles are chosen over the whole program) unreachable "
                  "motions. Exit status 0: nothing found, 3: findings, 1: the file cannot be read, 2: bad usage");
-    command->add_option("--machine,-m", arguments->machine, "Catalogue row 0..17 or the machine's exact name")
-        ->required()
-        ->check(MachineArgumentValidator());
+    command->add_option("--machine,-m", arguments->machine,
+                        "Catalogue row 0..17, or a built-in or own machine's exact name")
+        ->required();
+    AddMachineFileOption(command, arguments->machineFiles);
     CLI::Option_group* kind = command->add_option_group("kind", "What FILE holds");
     kind->add_flag("--nc", arguments->nc, "FILE is an NC program (angles given)");
     kind->add_flag("--clsf", arguments->clsf, "FILE is a CLSF file (tool vectors given)");
@@ -137,8 +143,16 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
     command->add_option("--angles", arguments->angles, "Write the pose of every motion to OUT.csv");
 
     command->callback([arguments, &exitCode] {
-        const int row = *ResolveMachineArgument(arguments->machine);
-        const auto machine = check::CatalogueKinematics(row);
+        const MachineLoad own = LoadOwnMachines(arguments->machineFiles);
+        const std::optional<MachineChoice> choice = ResolveMachine(arguments->machine, own);
+        if (!choice) {
+            std::cerr << UnknownMachineMessage(arguments->machine, own) << "\n";
+            exitCode = ExitUsage;
+            return;
+        }
+        std::optional<OwnMachine> ownMachine;
+        if (choice->own) ownMachine.emplace(*choice->own);
+        const auto machine = ownMachine ? check::MachineKinematics(*ownMachine) : check::CatalogueKinematics(choice->builtIn);
         check::CheckOptions options;
         options.jumpDegrees = arguments->jump;
         options.poleDegrees = arguments->pole;

@@ -5,6 +5,7 @@
 
 #include "calculator/windows/form_main.h"
 #include "calculator/windows/program_check_command.h"
+#include "machines/own_machine.h"
 #include "ui_form_main.h"
 
 namespace kinecalc {
@@ -20,10 +21,16 @@ void TFormMain::AddProgramCheckCommand() {
     connect(button, &QPushButton::clicked, this, &TFormMain::ButtonProgramCheckClick);
 }
 
-void TFormMain::ButtonProgramCheckClick() { RunProgramCheck(this, MachineIndex(), MethodIndex()); }
+void TFormMain::ButtonProgramCheckClick() { RunProgramCheckForFile({}); }
 
 void TFormMain::RunProgramCheckForFile(const std::string& path) {
-    RunProgramCheck(this, MachineIndex(), MethodIndex(), path);
+    // The check window keeps its own copy of an own machine: the tabs may be
+    // reloaded while it is open.
+    if (const OwnMachine* own = OwnMachineAt(MachineIndex())) {
+        RunProgramCheck(this, std::make_shared<const OwnMachine>(own->Description()), MethodIndex(), path);
+    } else {
+        RunProgramCheck(this, MachineIndex(), MethodIndex(), path);
+    }
 }
 
 }  // namespace kinecalc

@@ -54,10 +54,10 @@ QString CsvField(const std::string& text) {
 }  // namespace
 
 TFormProgramCheck::TFormProgramCheck(std::shared_ptr<const check::CheckResult> result, check::SourceIndex index,
-                                     std::filesystem::path source, int machineIndex,
+                                     std::filesystem::path source, std::shared_ptr<const Machine> machine,
                                      const check::CheckOptions& options, QWidget* parent)
     : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TFormProgramCheck>()), result_(std::move(result)),
-      index_(std::move(index)), source_(std::move(source)), machineIndex_(machineIndex), options_(options) {
+      index_(std::move(index)), source_(std::move(source)), machine_(std::move(machine)), options_(options) {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Проверка программы — %1 — %2")
@@ -212,7 +212,7 @@ bool TFormProgramCheck::SaveTableCsv(const QString& path) const {
 bool TFormProgramCheck::SaveAnglesCsv(const QString& path) const {
     // Exact angles are not kept for the plot: the check runs again and
     // writes them as it goes.
-    const auto machine = check::CatalogueKinematics(machineIndex_);
+    const auto machine = check::MachineKinematics(*machine_);
     std::FILE* file = OpenFile(PathFromUtf8(path.toStdString()), "wb");
     if (file == nullptr) return false;
     check::AnglesCsv csv(file, *machine);

@@ -22,7 +22,7 @@ class TFormProgramCheck : public QWidget {
 
 public:
     TFormProgramCheck(std::shared_ptr<const check::CheckResult> result, check::SourceIndex index,
-                      std::filesystem::path source, int machineIndex, const check::CheckOptions& options,
+                      std::filesystem::path source, std::shared_ptr<const Machine> machine, const check::CheckOptions& options,
                       QWidget* parent = nullptr);
     ~TFormProgramCheck() override;
 
@@ -48,7 +48,7 @@ private:
     std::shared_ptr<const check::CheckResult> result_;
     check::SourceIndex index_;
     std::filesystem::path source_;
-    int machineIndex_;
+    std::shared_ptr<const Machine> machine_;
     check::CheckOptions options_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -20,7 +21,7 @@ constexpr int kProgressShowAfterMs = 500;
 
 }  // namespace
 
-QWidget* RunProgramCheck(QWidget* parent, int machineIndex, int method, const std::string& path) {
+QWidget* RunProgramCheck(QWidget* parent, std::shared_ptr<const Machine> machine, int method, const std::string& path) {
     const bool nc = method == 0;
     std::string chosen = path;
     if (chosen.empty()) {
@@ -32,7 +33,7 @@ QWidget* RunProgramCheck(QWidget* parent, int machineIndex, int method, const st
         chosen = file.toStdString();
     }
 
-    QProgressDialog progress(QStringLiteral("Проверка программы..."), QStringLiteral("Cancel"), 0, kProgressSteps,
+    QProgressDialog progress(QStringLiteral("Проверка программы..."), QCoreApplication::translate("QProgressDialog", "Cancel"), 0, kProgressSteps,
                              parent);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(kProgressShowAfterMs);
@@ -45,13 +46,13 @@ QWidget* RunProgramCheck(QWidget* parent, int machineIndex, int method, const st
         return !dialog->wasCanceled();
     };
 
-    const auto machine = check::CatalogueKinematics(machineIndex);
+    const auto kinematics = check::MachineKinematics(*machine);
     const check::CheckOptions options;
     auto result = std::make_shared<check::CheckResult>();
     check::SourceIndex index;
     const std::filesystem::path source = PathFromUtf8(chosen);
-    const int status = nc ? check::CheckNcFile(*machine, source, options, *result, onProgress, {}, &index)
-                          : check::CheckClsfFile(*machine, source, options, *result, onProgress, {}, &index);
+    const int status = nc ? check::CheckNcFile(*kinematics, source, options, *result, onProgress, {}, &index)
+                          : check::CheckClsfFile(*kinematics, source, options, *result, onProgress, {}, &index);
     progress.reset();
     if (status == RecodeCancelled) return nullptr;
     if (status != 0) {
@@ -59,11 +60,17 @@ QWidget* RunProgramCheck(QWidget* parent, int machineIndex, int method, const st
                              QStringLiteral("Невозможно прочитать файл:\n%1").arg(QString::fromStdString(chosen)));
         return nullptr;
     }
-    auto* window = new TFormProgramCheck(std::move(result), std::move(index), source, machineIndex, options, parent);
+    auto* window = new TFormProgramCheck(std::move(result), std::move(index), source, std::move(machine), options, parent);
     window->show();
     window->raise();
     window->activateWindow();
     return window;
+}
+
+QWidget* RunProgramCheck(QWidget* parent, int machineIndex, int method, const std::string& path) {
+    // Catalogue rows live as long as the program: nothing to own.
+    return RunProgramCheck(parent, std::shared_ptr<const Machine>(&BuiltInMachine(machineIndex), [](const Machine*) {}),
+                           method, path);
 }
 
 }  // namespace kinecalc

@@ -3,7 +3,10 @@
 // can cancel, and opens the program-check window on the result.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "engine/machine.h"
 
 class QWidget;
 
@@ -12,6 +15,9 @@ namespace kinecalc {
 // method 0: an NC program (angles given); otherwise a CLSF file. Returns the
 // window opened, or nullptr when nothing was checked (no file chosen, the
 // file could not be read, or the run was cancelled).
+QWidget* RunProgramCheck(QWidget* parent, std::shared_ptr<const Machine> machine, int method,
+                         const std::string& path = {});
+// The same for a catalogue row.
 QWidget* RunProgramCheck(QWidget* parent, int machineIndex, int method, const std::string& path = {});
 
 }  // namespace kinecalc
