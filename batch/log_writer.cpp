@@ -6,15 +6,10 @@
 #include <string>
 #include <system_error>
 
+#include "batch/buffer_sizes.h"
 #include "batch/path_text.h"
 
 namespace kinecalc {
-
-namespace {
-
-constexpr std::size_t kWriteBufferSize = 1 << 20;
-
-}  // namespace
 
 LogWriter::LogWriter() : buffer_(kWriteBufferSize) {}
 
