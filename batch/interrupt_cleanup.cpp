@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 #ifndef _WIN32
@@ -15,7 +16,7 @@ namespace kinecalc {
 
 // A console Ctrl-C ends the process from another thread while the log writer
 // still holds the file open, and an open file cannot be removed there.
-void RemoveTemporaryLogOnInterrupt() {}
+void RemoveTemporaryLogOnEarlyEnd() {}
 bool RememberTemporaryLog(const std::filesystem::path&) { return false; }
 void ForgetTemporaryLog() {}
 
@@ -29,8 +30,12 @@ enum : int { kFree, kFilling, kArmed };
 std::atomic<int> state{kFree};
 char pendingPath[PATH_MAX];
 
-void RemoveTemporaryLogAndEnd(int signalNumber) {
+void RemoveTemporaryLog() {
     if (state.load() == kArmed) unlink(pendingPath);
+}
+
+void RemoveTemporaryLogAndEnd(int signalNumber) {
+    RemoveTemporaryLog();
     // The handler was reset to the default action on entry (SA_RESETHAND);
     // the signal raised again ends the process once this handler returns.
     raise(signalNumber);
@@ -40,7 +45,8 @@ static_assert(std::atomic<int>::is_always_lock_free, "the handler must not wait 
 
 }  // namespace
 
-void RemoveTemporaryLogOnInterrupt() {
+void RemoveTemporaryLogOnEarlyEnd() {
+    std::atexit(RemoveTemporaryLog);
     for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
         struct sigaction current {};
         if (sigaction(signalNumber, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;

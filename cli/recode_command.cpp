@@ -53,7 +53,7 @@ void AddRecodeCommand(CLI::App& app, int& exitCode) {
 
     recode->callback([arguments, &exitCode] {
         // Ctrl-C or a closed terminal in the middle of a run leaves no temporary log.
-        RemoveTemporaryLogOnInterrupt();
+        RemoveTemporaryLogOnEarlyEnd();
         TerminalBatchUi ui(arguments->yes, arguments->open);
         const int machine = *ResolveMachineArgument(arguments->machine);
         const int method = arguments->nc ? 0 : 1;
