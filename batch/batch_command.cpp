@@ -8,6 +8,7 @@
 
 #include "batch/path_text.h"
 #include "engine/catalogue.h"
+#include "engine/machine.h"
 
 namespace kinecalc {
 
@@ -32,12 +33,12 @@ bool LogNameTaken(const std::filesystem::path& path) {
 
 // Out of memory anywhere in a run ends it with its own code; the two buffers
 // that grow with a line report it themselves, this catches the rest.
-int RunRecoder(int methodIndex, int scheme, const std::string& sourcePath, const std::string& logPath,
+int RunRecoder(int methodIndex, const Machine& machine, const std::string& sourcePath, const std::string& logPath,
                const RecodeProgress& progress, RecodeDetails& details) {
     try {
         return methodIndex == 0
-                   ? ConvertNcFile(scheme, 0, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress, &details)
-                   : ConvertClsfFile(scheme, 1, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress, &details);
+                   ? ConvertNcFile(machine, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress, &details)
+                   : ConvertClsfFile(machine, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress, &details);
     } catch (const std::bad_alloc&) {
         return RecodeOutOfMemory;
     }
@@ -94,12 +95,11 @@ BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, con
     }
     if (!IsMachineIndex(machineIndex)) return BatchOutcome::NoMachine;
 
-    // The recoders take any negative code as the spherical scheme.
-    const int schemeType = MachineTable[machineIndex].SchemeType;
-    const int scheme = schemeType == SchemeSpherical ? -1 : schemeType;
+    // The recoders have always read the empty row as the spherical scheme.
+    const Machine& machine = BuiltInMachine(machineIndex == MachineNoneIndex ? 0 : machineIndex);
     const RecodeProgress progress = ui.Progress();
     RecodeDetails details;
-    const int result = RunRecoder(methodIndex, scheme, sourcePath, logPath, progress, details);
+    const int result = RunRecoder(methodIndex, machine, sourcePath, logPath, progress, details);
 
     if (result == RecodeCancelled) {
         log(kAbortLine);

@@ -6,32 +6,42 @@
 #include <string>
 #include <string_view>
 
+#include "batch/clsf_statement.h"
 #include "batch/decimal_scan.h"
 #include "batch/log_date.h"
 #include "batch/log_text.h"
 #include "batch/recode_run.h"
 #include "batch/recoders.h"
-#include "engine/transforms.h"
 
 namespace kinecalc {
 
 namespace {
 
 constexpr std::string_view kSeparator = "$$ =====================================================================";
-constexpr int kPrintedSlots = 6;
+// Two solutions of three angles: the engine's slots 0 to 5.
+constexpr int kPrintedSolutions = 2;
+constexpr int kPrintedSlots = 3 * kPrintedSolutions;
 
-// The text after the first "GOTO/", else after the first "FROM/", else after
-// the first "GOHOME/"; false for a line with none of them.
-bool FindStatementArguments(std::string_view line, std::string_view& arguments) {
-    for (const std::string_view word : {std::string_view("GOTO/"), std::string_view("FROM/"),
-                                        std::string_view("GOHOME/")}) {
-        const std::size_t at = line.find(word);
-        if (at != std::string_view::npos) {
-            arguments = line.substr(at + word.size());
-            return true;
-        }
-    }
-    return false;
+// A motion line: the line, a blank for its line end, then
+// " $$  a  b  c  |  a  b  c" and the line end.
+constexpr std::string_view kMotionHead = " $$  ";
+constexpr std::string_view kMotionGap = "  ";
+constexpr std::string_view kMotionBar = "  |  ";
+constexpr std::size_t kMotionCapacity = 1 + kMotionHead.size() + kPrintedSlots * FixedTextCapacity +
+                                        (kPrintedSlots - 2) * kMotionGap.size() + kMotionBar.size() +
+                                        kLogLineEnd.size();
+
+// A summary line: its head, then "a b c  | a b c" and the line end.
+constexpr std::string_view kSummaryGap = " ";
+constexpr std::string_view kSummaryBar = "  | ";
+constexpr std::size_t kSummaryCapacity = kPrintedSlots * FixedTextCapacity +
+                                         (kPrintedSlots - 2) * kSummaryGap.size() + kSummaryBar.size() +
+                                         kLogLineEnd.size();
+
+// The code the header names: the recoders have always shown the spherical
+// scheme as -1.
+int HeaderSchemeCode(const Machine& machine) {
+    return machine.Scheme() == SchemeSpherical ? -1 : machine.Scheme();
 }
 
 void WriteLine(LogWriter& out, std::string_view text) {
@@ -39,21 +49,27 @@ void WriteLine(LogWriter& out, std::string_view text) {
     out.AppendLineEnd();
 }
 
-void WriteHeader(LogWriter& out, int scheme, int direction) {
+void WriteHeader(LogWriter& out, const Machine& machine) {
     std::string date = DateLineText(std::time(nullptr));
     date.pop_back();  // its line end goes to disk as CR LF
     WriteLine(out, "$$ Current date : " + date);
-    WriteLine(out, "$$ Machine " + std::to_string(scheme) + " / Methods " + std::to_string(direction) + " ");
+    WriteLine(out, "$$ Machine " + std::to_string(HeaderSchemeCode(machine)) + " / Methods 1 ");
     WriteLine(out, kSeparator);
     WriteLine(out, "$$ FORMAT = $$       A1         B1         C1      |       A2         B2         C2 ");
     WriteLine(out, kSeparator);
 }
 
+// The printed slots of an answer: solutions 0 and 1, real or not, as the
+// engine left them.
+void PrintedSlots(const InverseResult& answer, double* slots) {
+    for (int n = 0; n < kPrintedSlots; ++n) slots[n] = answer.solutions[n / 3].angles[n % 3];
+}
+
 void WriteSummaryLine(LogWriter& out, std::string_view head, const double* values) {
-    char* p = out.Reserve(head.size() + kPrintedSlots * (FixedTextCapacity + 4) + kLogLineEnd.size());
+    char* p = out.Reserve(head.size() + kSummaryCapacity);
     p = PutText(p, head);
     for (int n = 0; n < kPrintedSlots; ++n) {
-        if (n > 0) p = PutText(p, n == 3 ? "  | " : " ");
+        if (n > 0) p = PutText(p, n == 3 ? kSummaryBar : kSummaryGap);
         p = FormatFixed8(p, values[n]);
     }
     p = PutText(p, kLogLineEnd);
@@ -62,16 +78,16 @@ void WriteSummaryLine(LogWriter& out, std::string_view head, const double* value
 
 }  // namespace
 
-int ConvertClsfFile(int scheme, int direction, const std::filesystem::path& sourcePath,
+int ConvertClsfFile(const Machine& machine, const std::filesystem::path& sourcePath,
                     const std::filesystem::path& logPath, const RecodeProgress& progress,
                     RecodeDetails* details) {
     RecodeRun run(sourcePath, logPath, progress, details);
     if (run.OpenResult() != 0) return run.OpenResult();
     LogWriter& out = run.Writer();
-    WriteHeader(out, scheme, direction);
+    WriteHeader(out, machine);
 
-    double angles[AngleSlotCount] = {};
-    double solvedVector[3] = {};  // the vector of the last engine call
+    double slots[kPrintedSlots] = {};
+    ToolVector solvedVector = {};  // the vector of the last machine call
     bool haveSlots = false;
     double minimum[kPrintedSlots];
     double maximum[kPrintedSlots];
@@ -83,40 +99,32 @@ int ConvertClsfFile(int scheme, int direction, const std::filesystem::path& sour
     std::string_view line;
     bool hasLineEnd = false;
     while (!out.Failed() && run.Reader().Next(line, hasLineEnd)) {
-        std::string_view arguments;
-        double numbers[6];
-        if (FindStatementArguments(line, arguments) &&
-            ScanDecimals(arguments.data(), arguments.data() + arguments.size(), numbers, 6, true) == 6) {
-            // Vector to angles writes the slots from the vector alone, and tool
-            // axes repeat from statement to statement: the slots still hold
-            // the answer for the same vector.
-            const bool sameVector = haveSlots && std::memcmp(&numbers[3], solvedVector, sizeof solvedVector) == 0;
-            if (!sameVector || direction == 0) {
-                std::memcpy(solvedVector, &numbers[3], sizeof solvedVector);
-                double vector[3] = {numbers[3], numbers[4], numbers[5]};
-                if (scheme < 0) {
-                    TransformSpherical(direction, angles, vector);
-                } else {
-                    TransformScheme(scheme, direction, angles, vector);
-                }
+        const std::optional<ClsfMotion> motion = DecodeClsfMotion(line);
+        if (motion) {
+            // The answer depends on the vector alone, and tool axes repeat
+            // from statement to statement: the slots still hold the answer
+            // for the same vector.
+            if (!haveSlots || std::memcmp(motion->vector.data(), solvedVector.data(), sizeof solvedVector) != 0) {
+                solvedVector = motion->vector;
+                PrintedSlots(machine.Inverse(motion->vector), slots);
                 haveSlots = true;
             }
-            char* p = out.Reserve(line.size() + 8 + kPrintedSlots * (FixedTextCapacity + 5) + kLogLineEnd.size());
+            char* p = out.Reserve(line.size() + kMotionCapacity);
             if (p == nullptr) break;  // no memory for a line this long
             p = PutLineBlankingReturns(p, line);
             if (hasLineEnd) *p++ = ' ';  // the line end itself shows as a blank
-            p = PutText(p, " $$  ");
+            p = PutText(p, kMotionHead);
             for (int n = 0; n < kPrintedSlots; ++n) {
-                if (n > 0) p = PutText(p, n == 3 ? "  |  " : "  ");
-                p = FormatFixed8(p, angles[n]);
+                if (n > 0) p = PutText(p, n == 3 ? kMotionBar : kMotionGap);
+                p = FormatFixed8(p, slots[n]);
             }
             p = PutText(p, kLogLineEnd);
             out.Advance(p);
             // Only a decoded statement takes part in the summary: the slots
             // hold no angle of this program before the first one.
             for (int n = 0; n < kPrintedSlots; ++n) {
-                if (!(angles[n] > minimum[n])) minimum[n] = angles[n];
-                if (!(angles[n] < maximum[n])) maximum[n] = angles[n];
+                if (!(slots[n] > minimum[n])) minimum[n] = slots[n];
+                if (!(slots[n] < maximum[n])) maximum[n] = slots[n];
             }
         } else {
             out.Append(line);
@@ -130,6 +138,12 @@ int ConvertClsfFile(int scheme, int direction, const std::filesystem::path& sour
     WriteSummaryLine(out, "$$ MAX = ", maximum);
     WriteLine(out, kSeparator);
     return run.Finish(lineCount);
+}
+
+int ConvertClsfFile(int scheme, int /*direction*/, const std::filesystem::path& sourcePath,
+                    const std::filesystem::path& logPath, const RecodeProgress& progress,
+                    RecodeDetails* details) {
+    return ConvertClsfFile(SchemeCodeMachine(scheme), sourcePath, logPath, progress, details);
 }
 
 }  // namespace kinecalc

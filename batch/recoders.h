@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/machine.h"
+
 namespace kinecalc {
 
 inline constexpr int RecodeReadError = -1;   // source cannot be opened or read
@@ -29,14 +31,24 @@ struct RecodeDetails {
 // false to cancel the run.
 using RecodeProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 
-// Vector to angles over a CLSF file. A negative scheme selects the spherical
-// transform. Returns the line count, or one of the negative codes above.
-int ConvertClsfFile(int scheme, int direction, const std::filesystem::path& sourcePath,
+// Vector to angles over a CLSF file with the machine's Inverse. Returns the
+// line count, or one of the negative codes above.
+int ConvertClsfFile(const Machine& machine, const std::filesystem::path& sourcePath,
                     const std::filesystem::path& logPath, const RecodeProgress& progress = {},
                     RecodeDetails* details = nullptr);
 
-// Angles to vector over an NC program, following the modal A, B, C and the
-// G90/G91 positioning mode.
+// Angles to vector over an NC program with the machine's Forward, following
+// the modal A, B, C and the G90/G91 positioning mode.
+int ConvertNcFile(const Machine& machine, const std::filesystem::path& sourcePath,
+                  const std::filesystem::path& logPath, const RecodeProgress& progress = {},
+                  RecodeDetails* details = nullptr);
+
+// The same for a bare scheme code (SchemeCodeMachine: 0..8 a scheme type, a
+// negative code the spherical scheme). The direction is the recoder's own
+// (1 for CLSF, 0 for NC) whatever is passed.
+int ConvertClsfFile(int scheme, int direction, const std::filesystem::path& sourcePath,
+                    const std::filesystem::path& logPath, const RecodeProgress& progress = {},
+                    RecodeDetails* details = nullptr);
 int ConvertNcFile(int scheme, int direction, const std::filesystem::path& sourcePath,
                   const std::filesystem::path& logPath, const RecodeProgress& progress = {},
                   RecodeDetails* details = nullptr);

@@ -1,0 +1,35 @@
+// The modal state of an NC program as the recoder follows it: the positioning
+// mode (G90 absolute, G91 incremental) and the rotary axes A, B and C. One
+// block at a time, no files: a block is tested as a string.
+#pragma once
+
+#include <string_view>
+
+#include "engine/machine.h"
+
+namespace kinecalc {
+
+class NcModalState {
+public:
+    // Applies one block (a line without its line end) and returns the pose
+    // after it, valid until the next call.
+    //
+    // - G words are read only when the first G of the block has a value; then
+    //   every G whose value is exactly 90 or 91 sets the mode, the last one
+    //   winning.
+    // - Only the first A, the first B and the first C of the block count (exact
+    //   case); an address with no number after it is not there.
+    // - Absolute mode: an axis with a word takes its value, the others keep
+    //   theirs. Incremental mode: each axis adds its word's value, or 0 when
+    //   the block has none, to its previous value.
+    const AxisAngles& Apply(std::string_view block);
+
+    const AxisAngles& Pose() const { return pose_; }
+    bool Incremental() const { return incremental_; }
+
+private:
+    AxisAngles pose_ = {0, 0, 0};
+    bool incremental_ = false;  // programs start in G90
+};
+
+}  // namespace kinecalc
