@@ -33,8 +33,8 @@ bool LogNameTaken(const std::filesystem::path& path) {
 
 // Out of memory anywhere in a run ends it with its own code; the two buffers
 // that grow with a line report it themselves, this catches the rest.
-int RunRecoder(int methodIndex, const Machine& machine, const std::string& sourcePath, const std::string& logPath,
-               const RecodeProgress& progress, RecodeDetails& details) {
+LineCount RunRecoder(int methodIndex, const Machine& machine, const std::string& sourcePath,
+                     const std::string& logPath, const RecodeProgress& progress, RecodeDetails& details) {
     try {
         return methodIndex == 0
                    ? ConvertNcFile(machine, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress, &details)
@@ -44,7 +44,7 @@ int RunRecoder(int methodIndex, const Machine& machine, const std::string& sourc
     }
 }
 
-std::string RecodeFailureText(int result, const RecodeDetails& details) {
+std::string RecodeFailureText(LineCount result, const RecodeDetails& details) {
     if (result == RecodeOutOfMemory) {
         return "Недостаточно памяти для строки " + std::to_string(details.failedLine) +
                ".\n Код ошибки=" + std::to_string(result) + " \n Расчет прерван....";
@@ -63,9 +63,14 @@ FileDialogSettings DialogSettingsForMethod(int methodIndex) {
     return {"Выбрать CLSF", "CLS", "CLSF files (*.cls)|*.CLS|All files (*.*)|*.*"};
 }
 
+std::string RecodedText(const std::string& logPath, LineCount lineCount) {
+    return "Файл  ->\n " + logPath + " \n создан ... \n Число просмотренных строк =" + std::to_string(lineCount) +
+           " ";
+}
+
 std::string LogPathFor(const std::string& sourcePath) { return sourcePath + ".log"; }
 
-BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const LogMessageSink& log,
+BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const BatchReport& log,
                              const std::optional<std::string>& chosenFile) {
     for (const std::string_view line : BatchIntroLines) log(std::string(line));
 
@@ -99,7 +104,7 @@ BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, con
     const Machine& machine = BuiltInMachine(machineIndex == MachineNoneIndex ? 0 : machineIndex);
     const RecodeProgress progress = ui.Progress();
     RecodeDetails details;
-    const int result = RunRecoder(methodIndex, machine, sourcePath, logPath, progress, details);
+    const LineCount result = RunRecoder(methodIndex, machine, sourcePath, logPath, progress, details);
 
     if (result == RecodeCancelled) {
         log(kAbortLine);
@@ -111,8 +116,7 @@ BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, con
         ui.Inform(text);
         return BatchOutcome::RecodeFailed;
     }
-    const std::string text = "Файл  ->\n " + logPath + " \n создан ... \n Число просмотренных строк =" +
-                             std::to_string(result) + " ";
+    const std::string text = RecodedText(logPath, result);
     log(text);
     ui.Inform(text);
 

@@ -2,12 +2,12 @@
 // everything a person must see or answer asked of a BatchUi.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "batch/recoders.h"
-#include "calculator/report_sink.h"
 
 namespace kinecalc {
 
@@ -18,6 +18,10 @@ struct FileDialogSettings {
 };
 
 FileDialogSettings DialogSettingsForMethod(int methodIndex);
+
+// Where the command's report lines go (UTF-8): the message window in the
+// program, the terminal in the command-line front, a list in the tests.
+using BatchReport = std::function<void(const std::string& line)>;
 
 class BatchUi {
 public:
@@ -55,12 +59,15 @@ enum class BatchOutcome {
     Recoded,            // the log is written (the viewer may still have failed)
 };
 
+// What the command reports when the log is written.
+std::string RecodedText(const std::string& logPath, LineCount lineCount);
+
 // The log of a source: ".log" appended to the whole name.
 std::string LogPathFor(const std::string& sourcePath);
 
 // Runs the command for the machine and method. With chosenFile set (a file
 // dropped on the window) the dialog is skipped as if that file was chosen.
-BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const LogMessageSink& log,
+BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const BatchReport& log,
                              const std::optional<std::string>& chosenFile = std::nullopt);
 
 // Opens path in the desktop's text viewer, never through a shell. Returns 0

@@ -78,9 +78,9 @@ void WriteSummaryLine(LogWriter& out, std::string_view head, const double* value
 
 }  // namespace
 
-int ConvertClsfFile(const Machine& machine, const std::filesystem::path& sourcePath,
-                    const std::filesystem::path& logPath, const RecodeProgress& progress,
-                    RecodeDetails* details) {
+LineCount ConvertClsfFile(const Machine& machine, const std::filesystem::path& sourcePath,
+                          const std::filesystem::path& logPath, const RecodeProgress& progress,
+                          RecodeDetails* details) {
     RecodeRun run(sourcePath, logPath, progress, details);
     if (run.OpenResult() != 0) return run.OpenResult();
     LogWriter& out = run.Writer();
@@ -95,7 +95,7 @@ int ConvertClsfFile(const Machine& machine, const std::filesystem::path& sourceP
         minimum[n] = 999999.999;
         maximum[n] = -999999.999;
     }
-    int lineCount = 0;
+    LineCount lineCount = 0;
     std::string_view line;
     bool hasLineEnd = false;
     while (!out.Failed() && run.Reader().Next(line, hasLineEnd)) {
@@ -109,9 +109,16 @@ int ConvertClsfFile(const Machine& machine, const std::filesystem::path& sourceP
                 PrintedSlots(machine.Inverse(motion->vector), slots);
                 haveSlots = true;
             }
-            char* p = out.Reserve(line.size() + kMotionCapacity);
-            if (p == nullptr) break;  // no memory for a line this long
-            p = PutLineBlankingReturns(p, line);
+            char* p;
+            if (line.size() <= kLogPieceSize) {
+                p = out.Reserve(line.size() + kMotionCapacity);
+                if (p == nullptr) break;  // no memory for a line this long
+                p = PutLineBlankingReturns(p, line);
+            } else {
+                AppendLongLineBlankingReturns(out, line);
+                p = out.Reserve(kMotionCapacity);
+                if (p == nullptr) break;
+            }
             if (hasLineEnd) *p++ = ' ';  // the line end itself shows as a blank
             p = PutText(p, kMotionHead);
             for (int n = 0; n < kPrintedSlots; ++n) {
@@ -140,9 +147,9 @@ int ConvertClsfFile(const Machine& machine, const std::filesystem::path& sourceP
     return run.Finish(lineCount);
 }
 
-int ConvertClsfFile(int scheme, int /*direction*/, const std::filesystem::path& sourcePath,
-                    const std::filesystem::path& logPath, const RecodeProgress& progress,
-                    RecodeDetails* details) {
+LineCount ConvertClsfFile(int scheme, int /*direction*/, const std::filesystem::path& sourcePath,
+                          const std::filesystem::path& logPath, const RecodeProgress& progress,
+                          RecodeDetails* details) {
     return ConvertClsfFile(SchemeCodeMachine(scheme), sourcePath, logPath, progress, details);
 }
 

@@ -1,5 +1,7 @@
 #include "batch/clsf_statement.h"
 
+#include <cmath>
+
 #include "batch/decimal_scan.h"
 
 namespace kinecalc {
@@ -26,6 +28,8 @@ std::optional<ClsfMotion> DecodeClsfMotion(std::string_view line) {
     double numbers[6];
     if (ScanDecimals(arguments.data(), arguments.data() + arguments.size(), numbers, 6, true) != 6)
         return std::nullopt;
+    for (const double number : numbers)
+        if (!std::isfinite(number)) return std::nullopt;
     return ClsfMotion{{numbers[0], numbers[1], numbers[2]}, {numbers[3], numbers[4], numbers[5]}};
 }
 

@@ -19,8 +19,8 @@ struct ClsfMotion {
 // The statement is the text after the first "GOTO/" of the line, else after
 // the first "FROM/", else after the first "GOHOME/". Its first six numbers
 // are read as sscanf("%lf") reads them, with ',' and '/' counting as blanks;
-// a statement with fewer than six, or a line without such a word, is no
-// motion.
+// a statement with fewer than six, one of whose six lies beyond the double
+// range (1e400), or a line without such a word, is no motion.
 std::optional<ClsfMotion> DecodeClsfMotion(std::string_view line);
 
 }  // namespace kinecalc

@@ -1,8 +1,11 @@
 // Small writers into a reserved stretch of the log buffer.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
+
+#include "batch/log_writer.h"
 
 namespace kinecalc {
 
@@ -22,5 +25,20 @@ inline char* PutLineBlankingReturns(char* out, std::string_view line) {
 }
 
 inline constexpr std::string_view kLogLineEnd = "\r\n";
+
+// Lines up to this length are written in one reservation; longer ones in
+// pieces of it, so the writer's buffer never grows to hold a line and a long
+// line is held once in memory (by the reader), not twice.
+inline constexpr std::size_t kLogPieceSize = std::size_t{1} << 16;
+
+// A long line through the writer, piece by piece, its lone carriage returns
+// blanked.
+inline void AppendLongLineBlankingReturns(LogWriter& out, std::string_view line) {
+    while (!line.empty()) {
+        const std::size_t piece = std::min(line.size(), kLogPieceSize);
+        out.Advance(PutLineBlankingReturns(out.Reserve(piece), line.substr(0, piece)));
+        line.remove_prefix(piece);
+    }
+}
 
 }  // namespace kinecalc

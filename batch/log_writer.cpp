@@ -103,6 +103,7 @@ char* LogWriter::Reserve(std::size_t size) {
             }
         }
     }
+    reservedEnd_ = buffer_.data() + used_ + size;
     return buffer_.data() + used_;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,15 @@ public:
     // Null, with the writer failed and out of memory, when the room is more
     // than the buffer and the memory for it cannot be had.
     char* Reserve(std::size_t size);
-    void Advance(char* newEnd) { used_ = static_cast<std::size_t>(newEnd - buffer_.data()); }
+    // Ends the reserved stretch at newEnd. A writer that went past its
+    // reservation has already overwritten memory: the program stops at once
+    // rather than write a damaged log.
+    void Advance(char* newEnd) {
+        const char* start = buffer_.data() + used_;
+        if (newEnd < start || newEnd > reservedEnd_) std::abort();
+        used_ = static_cast<std::size_t>(newEnd - buffer_.data());
+        reservedEnd_ = nullptr;
+    }
 
     void Append(std::string_view bytes);
     void AppendLineEnd() { Append("\r\n"); }
@@ -54,6 +63,7 @@ private:
     std::FILE* file_ = nullptr;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
+    const char* reservedEnd_ = nullptr;  // end of the last reservation, until its Advance
     bool failed_ = false;
     bool outOfMemory_ = false;
     bool remembered_ = false;  // the interrupt handlers know the temporary file

@@ -1,5 +1,6 @@
 #include "batch/nc_modal_state.h"
 
+#include <cmath>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -75,13 +76,19 @@ const AxisAngles& NcModalState::Apply(std::string_view block) {
     for (int axis = 0; axis < 3; ++axis) {
         double word = 0;
         const char* letter = letters.first[1 + axis];
-        const bool present = letter != nullptr && ScanValue(AddressValueSpanAt(letter, end), word);
-        // The sum is formed even without a word: 0 + -0.0 is +0.0, and the
-        // log has always shown that zero.
-        if (incremental_)
-            pose_[axis] = (present ? word : 0.0) + pose_[axis];
-        else if (present)
+        // A value beyond the double range (A1e400) is no value: the axis
+        // keeps its modal angle.
+        const bool present =
+            letter != nullptr && ScanValue(AddressValueSpanAt(letter, end), word) && std::isfinite(word);
+        if (incremental_) {
+            // The sum is formed even without a word: 0 + -0.0 is +0.0, and
+            // the log has always shown that zero. A sum beyond the double
+            // range keeps the previous angle.
+            const double sum = (present ? word : 0.0) + pose_[axis];
+            if (std::isfinite(sum)) pose_[axis] = sum;
+        } else if (present) {
             pose_[axis] = word;
+        }
     }
     return pose_;
 }

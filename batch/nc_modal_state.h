@@ -22,6 +22,8 @@ public:
     // - Absolute mode: an axis with a word takes its value, the others keep
     //   theirs. Incremental mode: each axis adds its word's value, or 0 when
     //   the block has none, to its previous value.
+    // - A value beyond the double range counts as no word, and an incremental
+    //   sum beyond it keeps the previous value: the pose is always finite.
     const AxisAngles& Apply(std::string_view block);
 
     const AxisAngles& Pose() const { return pose_; }

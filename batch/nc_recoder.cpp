@@ -34,9 +34,9 @@ char* PutAnnotation(char* out, const ToolVector& vector) {
 
 }  // namespace
 
-int ConvertNcFile(const Machine& machine, const std::filesystem::path& sourcePath,
-                  const std::filesystem::path& logPath, const RecodeProgress& progress,
-                  RecodeDetails* details) {
+LineCount ConvertNcFile(const Machine& machine, const std::filesystem::path& sourcePath,
+                        const std::filesystem::path& logPath, const RecodeProgress& progress,
+                        RecodeDetails* details) {
     RecodeRun run(sourcePath, logPath, progress, details);
     if (run.OpenResult() != 0) return run.OpenResult();
     LogWriter& out = run.Writer();
@@ -46,7 +46,7 @@ int ConvertNcFile(const Machine& machine, const std::filesystem::path& sourcePat
     bool haveVector = false;
     char annotation[kAnnotationCapacity];
     std::size_t annotationSize = 0;
-    int lineCount = 0;
+    LineCount lineCount = 0;
     std::string_view line;
     bool hasLineEnd = false;
     while (!out.Failed() && run.Reader().Next(line, hasLineEnd)) {
@@ -60,9 +60,16 @@ int ConvertNcFile(const Machine& machine, const std::filesystem::path& sourcePat
             haveVector = true;
         }
 
-        char* p = out.Reserve(line.size() + 1 + annotationSize);
-        if (p == nullptr) break;  // no memory for a line this long
-        p = PutLineBlankingReturns(p, line);
+        char* p;
+        if (line.size() <= kLogPieceSize) {
+            p = out.Reserve(line.size() + 1 + annotationSize);
+            if (p == nullptr) break;  // no memory for a line this long
+            p = PutLineBlankingReturns(p, line);
+        } else {
+            AppendLongLineBlankingReturns(out, line);
+            p = out.Reserve(1 + annotationSize);
+            if (p == nullptr) break;
+        }
         if (hasLineEnd) *p++ = ' ';  // the line end itself shows as a blank
         p = PutText(p, {annotation, annotationSize});
         out.Advance(p);
@@ -71,9 +78,9 @@ int ConvertNcFile(const Machine& machine, const std::filesystem::path& sourcePat
     return run.Finish(lineCount);
 }
 
-int ConvertNcFile(int scheme, int /*direction*/, const std::filesystem::path& sourcePath,
-                  const std::filesystem::path& logPath, const RecodeProgress& progress,
-                  RecodeDetails* details) {
+LineCount ConvertNcFile(int scheme, int /*direction*/, const std::filesystem::path& sourcePath,
+                        const std::filesystem::path& logPath, const RecodeProgress& progress,
+                        RecodeDetails* details) {
     return ConvertNcFile(SchemeCodeMachine(scheme), sourcePath, logPath, progress, details);
 }
 

@@ -56,7 +56,7 @@ RecodeRun::~RecodeRun() {
 void RecodeRun::ReportReadFailure() const { ReportOpenFailure(sourcePath_, "чтение"); }
 void RecodeRun::ReportWriteFailure() const { ReportOpenFailure(logPath_, "запись"); }
 
-int RecodeRun::Finish(int lineCount) {
+LineCount RecodeRun::Finish(LineCount lineCount) {
     finished_ = true;
     std::fclose(source_);
     source_ = nullptr;

@@ -31,7 +31,7 @@ public:
     // Ends the run after the last line: the line count when the log is in
     // place, else the negative code (reported on the standard error stream
     // or through the details, and nothing left on disk).
-    int Finish(int lineCount);
+    LineCount Finish(LineCount lineCount);
 
 private:
     void ReportReadFailure() const;

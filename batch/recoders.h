@@ -14,6 +14,10 @@
 
 namespace kinecalc {
 
+// Lines of a source file, or one of the negative codes below: 64 bits, as a
+// file may hold more than 2^31 lines.
+using LineCount = std::int64_t;
+
 inline constexpr int RecodeReadError = -1;   // source cannot be opened or read
 inline constexpr int RecodeWriteError = -2;  // log cannot be created or written
 inline constexpr int RecodeCancelled = -3;   // the progress callback asked to stop
@@ -33,25 +37,25 @@ using RecodeProgress = std::function<bool(std::uint64_t done, std::uint64_t tota
 
 // Vector to angles over a CLSF file with the machine's Inverse. Returns the
 // line count, or one of the negative codes above.
-int ConvertClsfFile(const Machine& machine, const std::filesystem::path& sourcePath,
-                    const std::filesystem::path& logPath, const RecodeProgress& progress = {},
-                    RecodeDetails* details = nullptr);
+LineCount ConvertClsfFile(const Machine& machine, const std::filesystem::path& sourcePath,
+                          const std::filesystem::path& logPath, const RecodeProgress& progress = {},
+                          RecodeDetails* details = nullptr);
 
 // Angles to vector over an NC program with the machine's Forward, following
 // the modal A, B, C and the G90/G91 positioning mode.
-int ConvertNcFile(const Machine& machine, const std::filesystem::path& sourcePath,
-                  const std::filesystem::path& logPath, const RecodeProgress& progress = {},
-                  RecodeDetails* details = nullptr);
+LineCount ConvertNcFile(const Machine& machine, const std::filesystem::path& sourcePath,
+                        const std::filesystem::path& logPath, const RecodeProgress& progress = {},
+                        RecodeDetails* details = nullptr);
 
 // The same for a bare scheme code (SchemeCodeMachine: 0..8 a scheme type, a
 // negative code the spherical scheme). The direction is the recoder's own
 // (1 for CLSF, 0 for NC) whatever is passed.
-int ConvertClsfFile(int scheme, int direction, const std::filesystem::path& sourcePath,
-                    const std::filesystem::path& logPath, const RecodeProgress& progress = {},
-                    RecodeDetails* details = nullptr);
-int ConvertNcFile(int scheme, int direction, const std::filesystem::path& sourcePath,
-                  const std::filesystem::path& logPath, const RecodeProgress& progress = {},
-                  RecodeDetails* details = nullptr);
+LineCount ConvertClsfFile(int scheme, int direction, const std::filesystem::path& sourcePath,
+                          const std::filesystem::path& logPath, const RecodeProgress& progress = {},
+                          RecodeDetails* details = nullptr);
+LineCount ConvertNcFile(int scheme, int direction, const std::filesystem::path& sourcePath,
+                        const std::filesystem::path& logPath, const RecodeProgress& progress = {},
+                        RecodeDetails* details = nullptr);
 
 // Count of the characters (digits, blanks, + - .) directly after the first
 // occurrence of letter in text, copied into value; 0 when there are none

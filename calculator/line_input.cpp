@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calculator/input_number.h"
 #include "calculator/number_text.h"
 #include "calculator/solve.h"
 #include "engine/catalogue.h"
@@ -35,6 +36,7 @@ void BlankLetters(std::string& line) {
 
 constexpr Field kAngleFields[3] = {Field::E1, Field::E2, Field::E3};
 constexpr Field kVectorFields[3] = {Field::E4, Field::E5, Field::E6};
+constexpr std::string_view kVectorNames[3] = {"i", "j", "k"};
 
 }  // namespace
 
@@ -98,11 +100,14 @@ void EstrChange(int machineIndex, int methodIndex, bool lineEnabled, const std::
     ScanNumbers(work, numbers, 3);
 
     if (anglesMethod) {
+        const Machine& machine = BuiltInMachine(machineIndex);
         for (int slot = 0; slot < 3; ++slot) {
             if (found[slot]) numbers[slot] = keyed[slot];
+            numbers[slot] = TakeInputNumber(numbers[slot], machine.AxisName(slot), log);
             fields.SetText(kAngleFields[slot], FormatFixed(numbers[slot], 5));
         }
     } else {
+        for (int axis = 0; axis < 3; ++axis) numbers[axis] = TakeInputNumber(numbers[axis], kVectorNames[axis], log);
         const NormalisedVector unit = NormaliseVector(numbers[0], numbers[1], numbers[2]);
         if (unit.change == VectorChange::Zeroed) log("Проверка ввода: !! вектор={i,j,k} - нулевой.");
         if (unit.change == VectorChange::Scaled) {
@@ -126,8 +131,12 @@ std::string AppendVectorLength(const std::string& line) {
     BlankSeparators(work, kLengthSeparators);
     double numbers[3] = {0, 0, 0};
     ScanNumbers(work, numbers, 3);
-    const double length =
-        std::sqrt(numbers[0] * numbers[0] + numbers[1] * numbers[1] + numbers[2] * numbers[2]);
+    // A number beyond the double range counts as 0, as in the calculation;
+    // a length beyond it cannot be shown, and the line stays as it was.
+    for (double& number : numbers)
+        if (!std::isfinite(number)) number = 0;
+    const double length = VectorLength(numbers[0], numbers[1], numbers[2]);
+    if (!std::isfinite(length)) return line;
     return line + " = " + FormatFixed(length, 10);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "calculator/input_number.h"
 #include "calculator/number_text.h"
 #include "engine/catalogue.h"
 #include "engine/machine.h"
@@ -38,15 +39,16 @@ void CheckLimits(const Machine& machine, const double* angles, const std::string
 // Reads i, j, k, replaces a zero vector by (0, 0, 1) and brings any other to
 // unit length, telling the user about either, and shows the checked vector.
 void ReadCheckedVector(Fields& fields, double* vector, const LogMessageSink& log) {
-    const NormalisedVector unit = NormaliseVector(ReadFieldNumber(fields.Text(Field::E4)),
-                                                  ReadFieldNumber(fields.Text(Field::E5)),
-                                                  ReadFieldNumber(fields.Text(Field::E6)));
+    const double i = ReadInputNumber(fields.Text(Field::E4), "i", log);
+    const double j = ReadInputNumber(fields.Text(Field::E5), "j", log);
+    const double k = ReadInputNumber(fields.Text(Field::E6), "k", log);
+    const NormalisedVector unit = NormaliseVector(i, j, k);
     if (unit.change == VectorChange::Zeroed) {
-        log("Проверка ввода :");
+        log(std::string(InputCheckLine));
         log("\t!! вектор={i,j,k} - нулевой.");
     }
     if (unit.change == VectorChange::Scaled) {
-        log("Проверка ввода :");
+        log(std::string(InputCheckLine));
         log("\t !! вектор={i,j,k} - не нормирован->нормируем... koef=" + FormatFixed(1 / unit.length, 3) + " ");
     }
     for (int axis = 0; axis < 3; ++axis) vector[axis] = unit.vector[axis];
@@ -158,7 +160,7 @@ void Solve(int machineIndex, int methodIndex, Fields& fields, const LogMessageSi
 
     if (anglesToVector) {
         for (int slot = 0; slot < 3; ++slot) {
-            angles[slot] = ReadFieldNumber(fields.Text(kAngleFields[slot]));
+            angles[slot] = ReadInputNumber(fields.Text(kAngleFields[slot]), machine.AxisName(slot), log);
             fields.SetText(kAngleFields[slot], FormatFixed(angles[slot], kAngleDecimals));
         }
     } else {

@@ -21,7 +21,7 @@ public:
     int OpenForViewing(const std::string& logPath) override;
 
     // The message window's lines, kept until the run is over.
-    LogMessageSink Sink() {
+    BatchReport Sink() {
         return [this](const std::string& line) { reported_.push_back(line); };
     }
 

@@ -44,12 +44,23 @@ public:
         for (int n = 0; n < AngleSlotCount / 3; ++n) {
             MachineSolution& solution = result.solutions[n];
             solution.angles = {slots[3 * n], slots[3 * n + 1], slots[3 * n + 2]};
-            solution.withinLimits = WithinLimits(solution.angles);
+            solution.withinLimits = RowWithinLimits(solution.angles);
         }
         return result;
     }
 
 private:
+    // WithinLimits without its virtual calls: Inverse runs once per line of
+    // a recoding.
+    bool RowWithinLimits(const AxisAngles& angles) const {
+        for (int slot = 0; slot < 3; ++slot) {
+            if (row_->AxisPresent[slot] != 1) continue;
+            const AxisRange& range = row_->AxisLimit[slot];
+            if (angles[slot] < range.Min || angles[slot] > range.Max) return false;
+        }
+        return true;
+    }
+
     bool IsScheme() const { return row_->SchemeType >= 0 && row_->SchemeType <= 8; }
 
     const MachineInfo* row_ = nullptr;

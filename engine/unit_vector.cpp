@@ -20,6 +20,13 @@ NormalisedVector ScaleHugeVector(double i, double j, double k) {
 
 }  // namespace
 
+double VectorLength(double i, double j, double k) {
+    const double sum = i * i + j * j + k * k;
+    if (std::isinf(sum) && std::isfinite(i) && std::isfinite(j) && std::isfinite(k))
+        return ScaleHugeVector(i, j, k).length;
+    return std::sqrt(sum);
+}
+
 NormalisedVector NormaliseVector(double i, double j, double k) {
     const double sum = i * i + j * j + k * k;
     if (std::isinf(sum) && std::isfinite(i) && std::isfinite(j) && std::isfinite(k))

@@ -32,4 +32,9 @@ struct NormalisedVector {
 // test has always said; an infinite one is not a vector and gives NaN.
 NormalisedVector NormaliseVector(double i, double j, double k);
 
+// sqrt(i*i + j*j + k*k), with the same bytes for components of ordinary
+// size; scaled by the largest component where the sum of squares overflows.
+// +inf only when the length itself exceeds the double range.
+double VectorLength(double i, double j, double k);
+
 }  // namespace kinecalc

@@ -1,10 +1,14 @@
 // The field number reader and the number scan of the one-line input: each
 // reads what strtod reads from the same text (decimal forms only), bit for
-// bit, and the field texts made from the number are plain fixed numbers.
+// bit. The calculation takes a number beyond the double range as 0 and says
+// so in two message lines, keeps every other number, and the field texts
+// made from what it takes are plain fixed numbers.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "calculator/input_number.h"
 #include "calculator/number_text.h"
 #include "fuzz/fuzz_check.h"
 
@@ -56,9 +60,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(count == expectedCount, "ScanNumbers of " + Shown(text) + " converted " + std::to_string(count) +
                                         " numbers, strtod " + std::to_string(expectedCount));
 
-    // What a field shows of the number it read.
+    std::vector<std::string> messages;
+    const double taken =
+        ReadInputNumber(text, "B", [&](const std::string& message) { messages.push_back(message); });
+    if (outOfRange) {
+        Require(SameBits(taken, 0.0) && messages.size() == 2 && messages[0] == InputCheckLine &&
+                    messages[1] == OutOfRangeLine("B"),
+                "a number beyond the double range, " + Shown(text) + ", is not taken as 0 with its message");
+    } else {
+        Require(SameBits(taken, value) && messages.empty(), "the number of " + Shown(text) + " is not taken as read");
+    }
+
+    // What a field shows of the number it took.
     for (const int decimals : {1, 3, 4, 5, 8, 10}) {
-        const std::string shown = FormatFixed(value, decimals);
+        const std::string shown = FormatFixed(taken, decimals);
         RequireFinite(shown, "field text of " + Shown(text));
         Require(IsFixedText(shown, decimals), "field text " + Shown(shown) + " is no fixed number");
     }

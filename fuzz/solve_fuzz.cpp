@@ -23,14 +23,14 @@ namespace {
 constexpr Field kAngleFields[3] = {Field::E1, Field::E2, Field::E3};
 constexpr Field kVectorFields[3] = {Field::E4, Field::E5, Field::E6};
 
-// The number a field reads from its text: strtod's decimal prefix after
-// blanks, 0 when there is none.
+// The number a calculation takes from a field text: strtod's decimal prefix
+// after blanks; 0 when there is none or it is beyond the double range.
 double TypedNumber(const std::string& text) {
     std::size_t at = 0;
     while (at < text.size() && IsCBlank(text[at])) ++at;
     double value = 0;
     bool outOfRange = false;
-    if (ReferenceDecimal(text.c_str() + at, value, outOfRange) == nullptr) return 0.0;
+    if (ReferenceDecimal(text.c_str() + at, value, outOfRange) == nullptr || outOfRange) return 0.0;
     return value;
 }
 

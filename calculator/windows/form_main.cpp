@@ -12,6 +12,7 @@
 #include "calculator/windows/menu_bar_style.h"
 #include "calculator/windows/svg_pixmap.h"
 #include "calculator/windows/widget_fit.h"
+#include "engine/machine.h"
 #include "ui_form_main.h"
 
 namespace kinecalc {
@@ -211,7 +212,7 @@ void TFormMain::TabControlMachineChange() {
     for (int slot = 0; slot < 3; ++slot) {
         labels[slot]->setText(QString::fromStdString(AxisLabelCaption(i, slot)));
         FitAxisLabel(labels[slot]);
-        const bool present = MachineTable[i].AxisPresent[slot] == 1;
+        const bool present = BuiltInMachine(i).AxisPresent(slot);
         SetTextColor(labels[slot], present ? kPresentAxisColor : kAbsentAxisColor);
         angles[slot]->setEnabled(present);
     }

@@ -164,8 +164,8 @@ TEST(AutoFillLine, JoinsTheMethodsFieldTextsAsTheyStand) {
 
 TEST(AppendVectorLength, AppendsTheLengthOfTheFirstThreeNumbers) {
     struct Case {
-        const char* line;
-        const char* result;
+        std::string line;
+        std::string result;
     };
     const Case cases[] = {
         {"1 2 2", "1 2 2 = 3.0000000000"},
@@ -174,6 +174,11 @@ TEST(AppendVectorLength, AppendsTheLengthOfTheFirstThreeNumbers) {
         {"3 4 = 5", "3 4 = 5 = 5.0000000000"},  // '=' is no separator here
         {"", " = 0.0000000000"},
         {"1 1 1", "1 1 1 = 1.7320508076"},
+        // Beyond the double range a number counts as 0, and a length beyond
+        // it is not shown at all.
+        {"3 4 1" + std::string(400, '0'), "3 4 1" + std::string(400, '0') + " = 5.0000000000"},
+        {"17" + std::string(307, '0') + " 17" + std::string(307, '0'),
+         "17" + std::string(307, '0') + " 17" + std::string(307, '0')},
     };
     for (const Case& c : cases) EXPECT_EQ(AppendVectorLength(c.line), c.result) << c.line;
 }
@@ -191,12 +196,36 @@ TEST(StepAngle, AddsOrSubtractsTheIncrementWithPercentF) {
         {"10", "0.5", -1, "9.500000"},       {"12.5 deg", "abc", +1, "12.500000"},
         {"1,5", "", -1, "1.000000"},         {"любое", "90", +1, "90.000000"},
         {"1e300", "0", +1, FormatFixed(1e300, 6)},
+        // Texts beyond the double range count as 0; a step beyond it leaves
+        // the angle where it was.
+        {"1e400", "5", +1, "5.000000"},      {"10", "-1e400", +1, "10.000000"},
+        {"1.7e308", "1.7e308", +1, FormatFixed(1.7e308, 6)},
     };
     for (const Case& c : cases) EXPECT_EQ(StepAngle(c.field, c.increment, c.sign), c.result) << c.field;
 
     std::string text = "0.0000";
     for (int click = 0; click < 4; ++click) text = StepAngle(text, "90", +1);
     EXPECT_EQ(text, "360.000000");
+}
+
+// A number beyond the double range is taken as 0 and named in the message
+// window, in either method.
+TEST(EstrChange, NumbersBeyondTheDoubleRangeAreTakenAsZero) {
+    // The line blanks every Latin letter, an exponent's e too: only digits
+    // reach beyond the range.
+    const std::string huge = "1" + std::string(400, '0');
+    const LineRun angles = RunLine(2, 0, "A=" + huge + " C=-" + huge);
+    EXPECT_EQ(angles.messages, (Messages{"Проверка ввода :", "\t!! A: число вне диапазона - взят 0.",
+                                         "Проверка ввода :", "\t!! C: число вне диапазона - взят 0."}));
+    EXPECT_EQ(angles.fields.Text(Field::E1), "0.00000");
+    EXPECT_EQ(angles.fields.Text(Field::E3), "0.00000");
+    EXPECT_EQ(angles.fields.Text(Field::E4), "0.00000000");
+    EXPECT_EQ(angles.fields.Text(Field::E6), "1.00000000");
+
+    const LineRun vector = RunLine(17, 1, "0 " + huge + " 1");
+    EXPECT_EQ(vector.messages, (Messages{"Проверка ввода :", "\t!! j: число вне диапазона - взят 0."}));
+    EXPECT_EQ(vector.fields.Text(Field::E5), "0.00000000");
+    EXPECT_EQ(vector.fields.Text(Field::E6), "1.00000000");
 }
 
 }  // namespace

@@ -346,20 +346,50 @@ TEST(SolveVectorToAngles, NoneWritesZeroAnglesAndTheCheckedVector) {
 
 TEST(SolveRobustness, HugeAndOverflowingNumbersAreShownWhole) {
     // 1e300 has 301 integer digits: shown whole, not cut to a scratch size.
+    // A number beyond the double range is taken as 0, and the user is told.
     const SolveRun huge = RunSolve(17, 0, {"1e300", "-1e400", "0"});
     EXPECT_EQ(huge.fields.Text(Field::E1), FormatFixed(1e300, 5));
     EXPECT_EQ(huge.fields.Text(Field::E1).size(), 307u);
-    EXPECT_EQ(huge.fields.Text(Field::E2), "-inf");
+    EXPECT_EQ(huge.fields.Text(Field::E2), "0.00000");
+    EXPECT_EQ(huge.messages, (Messages{"Проверка ввода :", "\t!! B: число вне диапазона - взят 0."}));
 
-    // A component that overflows reaches the engine as a non-finite value on
-    // every machine; the call must finish and show what it got.
+    // No field and no message ever shows a non-finite number, on any machine.
+    const auto expectFinite = [](const SolveRun& run) {
+        for (int field = 0; field < FieldCount; ++field) {
+            const std::string text = run.fields.Text(static_cast<Field>(field));
+            EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+            EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+        }
+        for (const std::string& message : run.messages) {
+            EXPECT_EQ(message.find("inf"), std::string::npos) << message;
+            EXPECT_EQ(message.find("nan"), std::string::npos) << message;
+        }
+    };
     for (int machine = 0; machine < MachineCount; ++machine) {
         SCOPED_TRACE("machine " + std::to_string(machine));
         const SolveRun vector = RunSolve(machine, 1, {"1e400", "0", "1"});
-        EXPECT_FALSE(vector.messages.empty());
+        EXPECT_EQ(vector.messages.at(0), "Проверка ввода :");
+        EXPECT_EQ(vector.messages.at(1), "\t!! i: число вне диапазона - взят 0.");
+        expectFinite(vector);
         const SolveRun angles = RunSolve(machine, 0, {"1e308", "-1e400", "1e400"});
-        EXPECT_FALSE(angles.fields.Text(Field::E4).empty());
+        EXPECT_EQ(angles.messages.at(1), "\t!! " + std::string(MachineTable[machine].AxisName[1]) +
+                                             ": число вне диапазона - взят 0.");
+        expectFinite(angles);
+        expectFinite(RunSolve(machine, 1, {"1e308", "1e308", "-1e308"}));
     }
+}
+
+// Squaring components above about 1.3e154 overflowed: the vector became
+// (0, 0, 0) and (0, 0, 1) was solved instead of its own direction.
+TEST(SolveRobustness, HugeVectorsSolveTheirOwnDirection) {
+    const SolveRun run = RunSolve(2, 1, {"1e200", "1e200", "0"});
+    EXPECT_EQ(run.fields.Text(Field::E4), "0.70710678");
+    EXPECT_EQ(run.fields.Text(Field::E5), "0.70710678");
+    EXPECT_EQ(run.fields.Text(Field::E6), "0.00000000");
+    EXPECT_EQ(run.messages.at(1), NotUnit("0.000"));
+    const SolveRun plain = RunSolve(2, 1, {"1", "1", "0"});
+    for (Field field : {Field::E1, Field::E2, Field::E3, Field::E11, Field::E22, Field::E33})
+        EXPECT_EQ(run.fields.Text(field), plain.fields.Text(field)) << FieldName(field);
 }
 
 TEST(SolveRobustness, MachineIndexOutsideTheCatalogueChangesNothing) {

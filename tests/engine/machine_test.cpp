@@ -35,7 +35,15 @@ TEST(NormaliseVector, OrdinaryVectorsKeepEveryBit) {
         const ToolVector plain = PlainNormalised(c[0], c[1], c[2]);
         for (int axis = 0; axis < 3; ++axis)
             ASSERT_TRUE(SameBits(unit.vector[axis], plain[axis])) << c[0] << " " << c[1] << " " << c[2];
+        ASSERT_TRUE(SameBits(VectorLength(c[0], c[1], c[2]), std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2])));
     }
+}
+
+TEST(VectorLength, ScalesWhereTheSumOfSquaresOverflows) {
+    EXPECT_EQ(VectorLength(3, 4, 0), 5);
+    EXPECT_NEAR(VectorLength(3e300, -4e300, 0) / 5e300, 1, 1e-15);
+    EXPECT_NEAR(VectorLength(0, 0, -1e200) / 1e200, 1, 1e-15);
+    EXPECT_TRUE(std::isinf(VectorLength(1.7e308, 1.7e308, 0)));  // the length itself is beyond the range
 }
 
 TEST(NormaliseVector, SaysWhatItDid) {

@@ -1,4 +1,4 @@
-#include "batch/decimal_scan.h"
+#include "number_text/decimal_parse.h"
 
 #include <charconv>
 #include <cmath>
@@ -113,77 +113,17 @@ int ScanDecimals(const char* p, const char* end, double* values, int count, bool
     return converted;
 }
 
-namespace {
-
-#ifdef __SIZEOF_INT128__
-__extension__ typedef unsigned __int128 UInt128;  // a compiler extension, hence the marker
-
-// Two decimal digits at once, for the eight decimals of every number.
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// "%.8f" of a finite value below 9e10 in magnitude, exactly as printf rounds
-// it: the value is m * 2^-s with integers m and s, so value * 10^8 is the
-// exact fraction m * 10^8 / 2^s in 128-bit integers, rounded half to even.
-bool TryShortFixed8(double value, char*& out) {
-    if (!(std::fabs(value) < 9e10)) return false;
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    const int biasedExponent = static_cast<int>((bits >> 52) & 0x7ff);
-    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-    if (biasedExponent != 0) mantissa |= std::uint64_t{1} << 52;
-    const int shift = 1075 - (biasedExponent != 0 ? biasedExponent : 1);  // at least 16 below 9e10
-    std::uint64_t scaled = 0;                                              // round(|value| * 10^8)
-    if (mantissa != 0 && shift <= 120) {
-        const UInt128 product = static_cast<UInt128>(mantissa) * 100000000u;
-        UInt128 quotient = product >> shift;
-        const UInt128 remainder = product - (quotient << shift);
-        const UInt128 half = static_cast<UInt128>(1) << (shift - 1);
-        if (remainder > half || (remainder == half && (quotient & 1) != 0)) ++quotient;
-        scaled = static_cast<std::uint64_t>(quotient);
-    }
-    if ((bits >> 63) != 0) *out++ = '-';
-    // The digits of scaled from the last, two at a time; the point goes in
-    // before the last eight, with at least one digit in front of it.
-    char digits[24];
-    char* first = digits + sizeof digits;
-    while (scaled >= 100) {
-        first -= 2;
-        std::memcpy(first, kDigitPairs + 2 * (scaled % 100), 2);
-        scaled /= 100;
-    }
-    if (scaled >= 10) {
-        first -= 2;
-        std::memcpy(first, kDigitPairs + 2 * scaled, 2);
-    } else {
-        *--first = static_cast<char>('0' + scaled);
-    }
-    while (digits + sizeof digits - first < 9) *--first = '0';
-    const std::size_t wholeDigits = static_cast<std::size_t>(digits + sizeof digits - first) - 8;
-    std::memcpy(out, first, wholeDigits);
-    out += wholeDigits;
-    *out++ = '.';
-    std::memcpy(out, first + wholeDigits, 8);
-    out += 8;
-    return true;
+double ReadFieldNumber(std::string_view text) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end && IsScanBlank(*p)) ++p;
+    double value = 0.0;
+    ParseDecimal(p, end, value);
+    return value;
 }
-#else
-bool TryShortFixed8(double, char*&) { return false; }
-#endif
 
-}  // namespace
-
-char* FormatFixed8(char* out, double value) {
-    if (TryShortFixed8(value, out)) return out;
-    if (std::isnan(value)) {
-        // glibc prints the sign of a NaN; to_chars does the same, but spell it out.
-        if (std::signbit(value)) *out++ = '-';
-        std::memcpy(out, "nan", 3);
-        return out + 3;
-    }
-    return std::to_chars(out, out + FixedTextCapacity, value, std::chars_format::fixed, 8).ptr;
+int ScanNumbers(std::string_view text, double* values, int count) {
+    return ScanDecimals(text.data(), text.data() + text.size(), values, count);
 }
 
 }  // namespace kinecalc

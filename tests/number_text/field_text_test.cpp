@@ -8,7 +8,8 @@
 #include <random>
 #include <string>
 
-#include "calculator/number_text.h"
+#include "number_text/decimal_parse.h"
+#include "number_text/fixed_format.h"
 
 namespace kinecalc {
 namespace {

@@ -11,7 +11,8 @@
 #include <random>
 #include <string>
 
-#include "batch/decimal_scan.h"
+#include "number_text/decimal_parse.h"
+#include "number_text/fixed_format.h"
 
 namespace kinecalc {
 namespace {
