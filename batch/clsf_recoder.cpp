@@ -126,10 +126,13 @@ LineCount ConvertClsfFile(const Machine& machine, const std::filesystem::path& s
             }
             char* p;
             if (line.size() <= kLogPieceSize) {
-                p = PutLineBlankingReturns(out.Reserve(line.size() + kMotionCapacity), line);
+                p = out.Reserve(line.size() + kMotionCapacity);
+                if (p == nullptr) break;  // no memory for a line this long
+                p = PutLineBlankingReturns(p, line);
             } else {
                 AppendLongLineBlankingReturns(out, line);
                 p = out.Reserve(kMotionCapacity);
+                if (p == nullptr) break;
             }
             if (hasLineEnd) *p++ = ' ';  // the line end itself shows as a blank
             p = PutText(p, kMotionHead);
@@ -160,8 +163,9 @@ LineCount ConvertClsfFile(const Machine& machine, const std::filesystem::path& s
 }
 
 LineCount ConvertClsfFile(int scheme, int /*direction*/, const std::filesystem::path& sourcePath,
-                          const std::filesystem::path& logPath, const RecodeProgress& progress) {
-    return ConvertClsfFile(SchemeCodeMachine(scheme), sourcePath, logPath, progress);
+                          const std::filesystem::path& logPath, const RecodeProgress& progress,
+                          RecodeDetails* details) {
+    return ConvertClsfFile(SchemeCodeMachine(scheme), sourcePath, logPath, progress, details);
 }
 
 }  // namespace kinecalc

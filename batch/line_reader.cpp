@@ -3,11 +3,11 @@
 #include <cstring>
 #include <new>
 
+#include "batch/buffer_sizes.h"
+
 namespace kinecalc {
 
 namespace {
-
-constexpr std::size_t kReadBufferSize = 1 << 20;
 
 std::string_view WithoutCarriageReturn(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);

@@ -13,14 +13,13 @@
 #include <unistd.h>
 #endif
 
+#include "batch/buffer_sizes.h"
 #include "batch/interrupt_cleanup.h"
 #include "batch/path_text.h"
 
 namespace kinecalc {
 
 namespace {
-
-constexpr std::size_t kWriteBufferSize = 1 << 20;
 
 #ifdef _WIN32
 

@@ -63,10 +63,12 @@ LineCount ConvertNcFile(const Machine& machine, const std::filesystem::path& sou
         char* p;
         if (line.size() <= kLogPieceSize) {
             p = out.Reserve(line.size() + 1 + annotationSize);
+            if (p == nullptr) break;  // no memory for a line this long
             p = state.BlockHadCarriageReturn() ? PutLineBlankingReturns(p, line) : PutText(p, line);
         } else {
             AppendLongLineBlankingReturns(out, line);
             p = out.Reserve(1 + annotationSize);
+            if (p == nullptr) break;
         }
         if (hasLineEnd) *p++ = ' ';  // the line end itself shows as a blank
         p = PutText(p, {annotation, annotationSize});
@@ -77,8 +79,9 @@ LineCount ConvertNcFile(const Machine& machine, const std::filesystem::path& sou
 }
 
 LineCount ConvertNcFile(int scheme, int /*direction*/, const std::filesystem::path& sourcePath,
-                        const std::filesystem::path& logPath, const RecodeProgress& progress) {
-    return ConvertNcFile(SchemeCodeMachine(scheme), sourcePath, logPath, progress);
+                        const std::filesystem::path& logPath, const RecodeProgress& progress,
+                        RecodeDetails* details) {
+    return ConvertNcFile(SchemeCodeMachine(scheme), sourcePath, logPath, progress, details);
 }
 
 }  // namespace kinecalc

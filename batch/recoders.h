@@ -51,9 +51,11 @@ LineCount ConvertNcFile(const Machine& machine, const std::filesystem::path& sou
 // negative code the spherical scheme). The direction is the recoder's own
 // (1 for CLSF, 0 for NC) whatever is passed.
 LineCount ConvertClsfFile(int scheme, int direction, const std::filesystem::path& sourcePath,
-                          const std::filesystem::path& logPath, const RecodeProgress& progress = {});
+                          const std::filesystem::path& logPath, const RecodeProgress& progress = {},
+                          RecodeDetails* details = nullptr);
 LineCount ConvertNcFile(int scheme, int direction, const std::filesystem::path& sourcePath,
-                        const std::filesystem::path& logPath, const RecodeProgress& progress = {});
+                        const std::filesystem::path& logPath, const RecodeProgress& progress = {},
+                        RecodeDetails* details = nullptr);
 
 // Count of the characters (digits, blanks, + - .) directly after the first
 // occurrence of letter in text, copied into value; 0 when there are none

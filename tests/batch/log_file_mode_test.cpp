@@ -55,7 +55,8 @@ const ModeCase kCases[] = {
 class LogFileMode : public testing::ScratchFolderTest {};
 
 TEST_F(LogFileMode, ReplacedLogKeepsItsModeAndNewLogTakesTheSources) {
-    using Recoder = LineCount (*)(int, int, const fs::path&, const fs::path&, const RecodeProgress&);
+    using Recoder =
+        LineCount (*)(int, int, const fs::path&, const fs::path&, const RecodeProgress&, RecodeDetails*);
     const std::pair<const char*, Recoder> recoders[] = {{"NC", ConvertNcFile}, {"CLSF", ConvertClsfFile}};
     for (const auto& [kind, recode] : recoders) {
         for (const ModeCase& c : kCases) {
