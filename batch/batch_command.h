@@ -67,4 +67,9 @@ BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, con
 // when the viewer started, else an error code.
 int OpenInTextViewer(const std::string& path);
 
+#ifdef _WIN32
+// The command line OpenInTextViewer starts: Notepad on the absolute path.
+std::wstring TextViewerCommandLine(const std::string& path);
+#endif
+
 }  // namespace kinecalc

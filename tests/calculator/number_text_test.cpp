@@ -114,7 +114,8 @@ TEST(FormatFixed, IsPrintfSizedToContent) {
 TEST(FormatFixed, KeepsThePointUnderACommaLocale) {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
     const char* comma = nullptr;
-    for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+    // Glibc's names, then Windows' ones.
+    for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "Russian_Russia.1251", "ru-RU"})
         if (std::setlocale(LC_NUMERIC, name)) {
             comma = name;
             break;
