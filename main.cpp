@@ -1,13 +1,18 @@
 // kinecalc: the desktop calculator's entry point.
+#include <clocale>
 #include <cstdio>
 #include <exception>
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSettings>
+#include <QTranslator>
 
 #include "calculator/windows/display_check.h"
 #include "calculator/windows/form_main.h"
 #include "calculator/windows/form_message.h"
+#include "calculator/windows/qt_translations.h"
+#include "calculator/windows/window_places.h"
 
 namespace {
 
@@ -28,7 +33,7 @@ public:
     }
 
     static void ShowError(const char* text) {
-        QMessageBox::critical(nullptr, applicationName(), QString::fromUtf8(text));
+        QMessageBox::critical(activeWindow(), applicationName(), QString::fromUtf8(text));
     }
 };
 
@@ -41,13 +46,23 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     Application application(argc, argv);
+    // The settings file: the places of the two windows, nothing else.
+    Application::setOrganizationName(QStringLiteral("kinecalc"));
     Application::setApplicationName(QStringLiteral("kinecalc"));
+    // Qt has set the process to the user's locale; the C library's number
+    // conversions keep the point all the same, whoever calls them.
+    std::setlocale(LC_NUMERIC, "C");
+    QTranslator qtTranslations;
+    if (kinecalc::LoadQtTranslations(qtTranslations)) Application::installTranslator(&qtTranslations);
     try {
         kinecalc::TFormMain FormMain;
-        kinecalc::TFormMessage FormMessage;
+        kinecalc::TFormMessage FormMessage(&FormMain);
         FormMain.SetMessageWindow(&FormMessage);
+        QSettings settings;
+        kinecalc::RestoreWindowPlaces(settings, FormMain, FormMessage);
         FormMain.show();
         Application::exec();
+        kinecalc::SaveWindowPlaces(settings, FormMain, FormMessage);
     } catch (const std::exception& error) {
         Application::ShowError(error.what());
     }

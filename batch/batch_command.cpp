@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "batch/path_text.h"
+#include "batch/text_viewer.h"
 #include "engine/catalogue.h"
 
 namespace kinecalc {
@@ -97,7 +98,7 @@ BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, con
 
     try {
         const int viewerResult = ui.OpenForViewing(logPath);
-        if (viewerResult != 0) log("WinExec failed; error code = " + std::to_string(viewerResult));
+        if (viewerResult != 0) log(ViewerFailureLine(viewerResult));
     } catch (const std::exception&) {
         // A viewer that cannot be shown changes nothing about the log.
     }

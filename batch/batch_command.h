@@ -27,8 +27,10 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;          // plain message box
     virtual void Inform(const std::string& text) = 0;               // information, button Yes
     virtual bool ConfirmOverwrite(const std::string& text) = 0;     // Yes / No
-    // Opens the finished log for viewing without waiting; returns 0 on
-    // success, else the launcher's error code.
+    // Opens the finished log for viewing; returns 0 on success, else the
+    // launcher's error code. A front that waits for the launcher returns its
+    // non-zero exit status too; one that does not wait reports a later
+    // failure itself, with ViewerFailureLine.
     virtual int OpenForViewing(const std::string& logPath) = 0;
     // Progress of the recoder; the default reports nothing and never cancels.
     virtual RecodeProgress Progress() { return {}; }
@@ -62,14 +64,5 @@ std::string LogPathFor(const std::string& sourcePath);
 // dropped on the window) the dialog is skipped as if that file was chosen.
 BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const LogMessageSink& log,
                              const std::optional<std::string>& chosenFile = std::nullopt);
-
-// Opens path in the desktop's text viewer, never through a shell. Returns 0
-// when the viewer started, else an error code.
-int OpenInTextViewer(const std::string& path);
-
-#ifdef _WIN32
-// The command line OpenInTextViewer starts: Notepad on the absolute path.
-std::wstring TextViewerCommandLine(const std::string& path);
-#endif
 
 }  // namespace kinecalc

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "batch/text_viewer.h"
+
 #ifdef _WIN32
 #include <io.h>
 #define KINECALC_ISATTY(fd) _isatty(fd)
@@ -26,8 +28,13 @@ bool TerminalBatchUi::ConfirmOverwrite(const std::string& text) {
     return answer == "y" || answer == "Y" || answer == "yes" || answer == "д" || answer == "да";
 }
 
+// A terminal command may wait: the launcher's failure is then reported with
+// the command's other lines, and its exit status stays the command's own.
 int TerminalBatchUi::OpenForViewing(const std::string& logPath) {
-    return openLog_ ? OpenInTextViewer(logPath) : 0;
+    if (!openLog_) return 0;
+    TextViewerProcess viewer = TextViewerProcess::Start(logPath);
+    if (viewer.StartError() != 0) return viewer.StartError();
+    return viewer.WaitExit();
 }
 
 void TerminalBatchUi::PrintOutcome(BatchOutcome outcome) const {

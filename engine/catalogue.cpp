@@ -1,6 +1,6 @@
 #include "catalogue.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace kinecalc {
 
@@ -59,10 +59,18 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+// printf's "%+.1f", always with a point: the window toolkit switches the
+// process to the user's locale, whose decimal separator may be a comma.
+std::string SignedOneDecimal(double value) {
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+    std::string text(buffer, result.ptr);
+    if (text.front() != '-') text.insert(text.begin(), '+');
+    return text;
+}
+
 std::string FormatLimits(const char* axisName, AxisRange limit) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%s (%+.1f,%+.1f)", axisName, limit.Min, limit.Max);
-    return buffer;
+    return std::string(axisName) + " (" + SignedOneDecimal(limit.Min) + "," + SignedOneDecimal(limit.Max) + ")";
 }
 
 }  // namespace

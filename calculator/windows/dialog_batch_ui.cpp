@@ -3,32 +3,57 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QRegularExpression>
+#include <QTimer>
 
 namespace kinecalc {
 
 namespace {
 constexpr int kProgressSteps = 1000;
 constexpr int kProgressShowAfterMs = 500;
+constexpr int kViewerPollMs = 200;
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 QStringList NameFiltersFromPipes(const std::string& filter) {
+    static const QRegularExpression namedPattern(QStringLiteral("^(.*)\\(([^()]*)\\)\\s*$"));
     const QStringList parts = FromUtf8(filter).split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
         // "*.*" means every file on the system these filters come from; here
         // it would leave out names without a dot.
         const QString pattern = parts[i + 1] == QLatin1String("*.*") ? QStringLiteral("*") : parts[i + 1];
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], pattern);
+        const QRegularExpressionMatch named = namedPattern.match(description);
+        if (!named.hasMatch())
+            filters << QStringLiteral("%1 (%2)").arg(description, pattern);
+        else if (named.captured(2).compare(pattern, Qt::CaseInsensitive) == 0)
+            filters << description;
+        else
+            filters << QStringLiteral("%1(%2)").arg(named.captured(1), pattern);
     }
     return filters;
 }
 
-DialogBatchUi::DialogBatchUi(QWidget* parent) : parent_(parent) {}
+QString WithExtensionCaseOnDisk(const QString& path) {
+    const QFileInfo chosen(path);
+    if (path.isEmpty() || chosen.exists() || chosen.suffix().isEmpty()) return path;
+    const QString head = chosen.fileName().left(chosen.fileName().size() - chosen.suffix().size());
+    QStringList matches;
+    for (const QString& name : chosen.dir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        if (name.size() == chosen.fileName().size() && name.startsWith(head) &&
+            name.mid(head.size()).compare(chosen.suffix(), Qt::CaseInsensitive) == 0)
+            matches << name;
+    return matches.size() == 1 ? chosen.dir().filePath(matches.first()) : path;
+}
+
+DialogBatchUi::DialogBatchUi(QWidget* parent, LogMessageSink log) : parent_(parent), log_(std::move(log)) {}
 
 DialogBatchUi::~DialogBatchUi() = default;
 
@@ -43,7 +68,7 @@ std::optional<std::string> DialogBatchUi::ChooseFile(const FileDialogSettings& s
     dialog.setSizeGripEnabled(true);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
-    return files.isEmpty() ? std::string() : files.first().toStdString();
+    return files.isEmpty() ? std::string() : WithExtensionCaseOnDisk(files.first()).toStdString();
 }
 
 void DialogBatchUi::ShowMessage(const std::string& text) {
@@ -55,14 +80,14 @@ void DialogBatchUi::ShowMessage(const std::string& text) {
 
 void DialogBatchUi::Inform(const std::string& text) {
     CloseProgress();
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), FromUtf8(text), QMessageBox::Yes,
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Информация"), FromUtf8(text), QMessageBox::Yes,
                     parent_);
     box.exec();
 }
 
 bool DialogBatchUi::ConfirmOverwrite(const std::string& text) {
     CloseProgress();
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), FromUtf8(text),
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Подтверждение"), FromUtf8(text),
                     QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(QMessageBox::Yes);
     // Escape or the title-bar close button count as No, never as leave to overwrite.
@@ -70,12 +95,37 @@ bool DialogBatchUi::ConfirmOverwrite(const std::string& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
-int DialogBatchUi::OpenForViewing(const std::string& logPath) { return OpenInTextViewer(logPath); }
+int DialogBatchUi::OpenForViewing(const std::string& logPath) {
+    TextViewerProcess viewer = TextViewerProcess::Start(logPath);
+    if (viewer.StartError() != 0) return viewer.StartError();
+    viewers_.push_back(std::move(viewer));
+    if (!viewerWatch_) {
+        viewerWatch_ = std::make_unique<QTimer>();
+        QObject::connect(viewerWatch_.get(), &QTimer::timeout, [this] { PollViewers(); });
+    }
+    viewerWatch_->start(kViewerPollMs);
+    return 0;
+}
+
+void DialogBatchUi::PollViewers() {
+    for (auto viewer = viewers_.begin(); viewer != viewers_.end();) {
+        const std::optional<int> status = viewer->PollExit();
+        if (!status) {
+            ++viewer;
+            continue;
+        }
+        if (*status != 0 && log_) log_(ViewerFailureLine(*status));
+        viewer = viewers_.erase(viewer);
+    }
+    if (viewers_.empty()) viewerWatch_->stop();
+}
 
 RecodeProgress DialogBatchUi::Progress() {
     CloseProgress();
-    progress_ = std::make_unique<QProgressDialog>(QStringLiteral("Перекодирование файла..."),
-                                                  QStringLiteral("Cancel"), 0, kProgressSteps, parent_);
+    // The dialog's own Cancel button, in the language of Qt's translations.
+    progress_ = std::make_unique<QProgressDialog>(parent_);
+    progress_->setLabelText(QStringLiteral("Перекодирование файла..."));
+    progress_->setRange(0, kProgressSteps);
     progress_->setWindowModality(Qt::ApplicationModal);
     progress_->setMinimumDuration(kProgressShowAfterMs);
     progress_->setAutoClose(true);

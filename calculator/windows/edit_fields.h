@@ -4,9 +4,30 @@
 
 #include "calculator/fields.h"
 
+#include <QObject>
+
 class QLineEdit;
+class QString;
 
 namespace kinecalc {
+
+// Sets a field's text as the program writes it: the field shows the start of
+// the text, so that a sign or the leading digits are never scrolled out of
+// sight when the text is wider than the field.
+void ShowFromStart(QLineEdit* edit, const QString& text);
+
+// Shows the whole text of a field in its tooltip, below the field's own hint,
+// whenever the text is wider than the field. Installed on the fields it
+// watches, owned by the window.
+class WholeTextToolTip : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    void Watch(QLineEdit* edit);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // The nine edit fields of the main window as the Fields a calculation works
 // on. Setting a text shows it at once; the visibility is that of E11, E22, E33.

@@ -1,7 +1,10 @@
 #include "calculator/windows/form_about.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
+#include <QStyleHints>
+#include <QTimer>
 
 #include "calculator/windows/jpeg_image.h"
 #include "calculator/windows/svg_pixmap.h"
@@ -26,6 +29,52 @@ void MakeWhiteAndClickThrough(QWidget* label) {
     // A click on a credit text is a click on the picture below it.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
+// A double-click on the picture closes the window with its first click; its
+// second click would then land on whatever lies beneath (a tab, a button).
+// This drops that second click: the next press, double-click and release
+// within the double-click time and distance of the closing click, anywhere
+// in the program. It ends itself after the double-click time.
+class SecondClickSwallower : public QObject {
+public:
+    SecondClickSwallower(const QMouseEvent& closingClick)
+        : QObject(qApp), position_(closingClick.globalPosition()), timestamp_(closingClick.timestamp()) {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (done_) return QObject::eventFilter(watched, event);
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
+            return QObject::eventFilter(watched, event);
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        if (!swallowing_ && type == QEvent::MouseButtonPress) {
+            const QPointF moved = mouse->globalPosition() - position_;
+            const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+            swallowing_ = mouse->timestamp() >= timestamp_ &&
+                          mouse->timestamp() - timestamp_ <=
+                              static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
+                          qAbs(moved.x()) <= distance && qAbs(moved.y()) <= distance;
+            if (!swallowing_) Finish();
+            return swallowing_;
+        }
+        if (!swallowing_) return QObject::eventFilter(watched, event);
+        if (type == QEvent::MouseButtonRelease) Finish();
+        return true;
+    }
+
+private:
+    void Finish() {
+        done_ = true;
+        deleteLater();
+    }
+
+    QPointF position_;
+    quint64 timestamp_;
+    bool swallowing_ = false;
+    bool done_ = false;
+};
 }  // namespace
 
 TFormAbout::TFormAbout(QWidget* parent)
@@ -63,6 +112,7 @@ bool TFormAbout::HasPicture() const { return !ui->Image1->pixmap().isNull(); }
 bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui->Image1 &&
         (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)) {
+        if (event->type() == QEvent::MouseButtonRelease) new SecondClickSwallower(*static_cast<QMouseEvent*>(event));
         Image1Click();
         return true;
     }

@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 
 #include "calculator/windows/dialog_batch_ui.h"
 #include "calculator/windows/edit_fields.h"
@@ -55,15 +56,20 @@ TFormMain::TFormMain(QWidget* parent)
     ui->setupUi(this);
     fields_ = std::make_unique<EditFields>(std::array<QLineEdit*, FieldCount>{
         ui->E1, ui->E2, ui->E3, ui->E4, ui->E5, ui->E6, ui->E11, ui->E22, ui->E33});
-    batchUi_ = std::make_unique<DialogBatchUi>(this);
+    batchUi_ = std::make_unique<DialogBatchUi>(this, [this](const std::string& line) { LogMessage(line); });
     // A file dropped anywhere on the window goes to the batch command; the
     // edit fields would otherwise take it as text.
     setAcceptDrops(true);
-    for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setAcceptDrops(false);
+    wholeTextToolTip_ = new WholeTextToolTip(this);
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        edit->setAcceptDrops(false);
+        wholeTextToolTip_->Watch(edit);
+    }
 
     SetUpFonts();
     LoadPictures();
     ConnectHandlers();
+    ConnectKeyboard();
     FormCreate();
     FitTextsToFonts();
 
@@ -176,6 +182,24 @@ void TFormMain::ConnectHandlers() {
     }
 }
 
+// Enter in any field calculates, as the Run button does. Ctrl+Tab and
+// Ctrl+Shift+Tab step through the method tabs (the page being worked on),
+// Ctrl+PgDown and Ctrl+PgUp through the machine tabs, both wrapping around;
+// each acts as a click on the tab would.
+void TFormMain::ConnectKeyboard() {
+    for (QLineEdit* edit : ui->TabControlMethods->findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::returnPressed, this, &TFormMain::BitBtnRunClick);
+    const auto bind = [this](const QKeySequence& keys, MultiRowTabControl* tabs, int delta) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, tabs, [tabs, delta] { tabs->selectByOffset(delta); });
+    };
+    bind(QKeySequence(Qt::CTRL | Qt::Key_Tab), ui->TabControlMethods, +1);
+    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), ui->TabControlMethods, -1);
+    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), ui->TabControlMethods, -1);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_PageDown), ui->TabControlMachine, +1);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_PageUp), ui->TabControlMachine, -1);
+}
+
 void TFormMain::FormCreate() {
     FBaseCaption = windowTitle();
     for (int i = 0; i < MachineCount; ++i) {
@@ -208,12 +232,17 @@ void TFormMain::TabControlMachineChange() {
 
     const std::array<QLabel*, 3> labels{ui->La1, ui->La2, ui->La3};
     const std::array<QLineEdit*, 3> angles{ui->E1, ui->E2, ui->E3};
+    const std::array<QPushButton*, 6> stepButtons{ui->Button1, ui->Button2, ui->Button3,
+                                                  ui->Button4, ui->Button5, ui->Button6};
     for (int slot = 0; slot < 3; ++slot) {
         labels[slot]->setText(QString::fromStdString(AxisLabelCaption(i, slot)));
         FitAxisLabel(labels[slot]);
         const bool present = MachineTable[i].AxisPresent[slot] == 1;
         SetTextColor(labels[slot], present ? kPresentAxisColor : kAbsentAxisColor);
         angles[slot]->setEnabled(present);
+        // The steps of an absent axis would do nothing; they look it.
+        stepButtons[2 * slot]->setEnabled(present);
+        stepButtons[2 * slot + 1]->setEnabled(present);
     }
 }
 

@@ -25,6 +25,7 @@ namespace kinecalc {
 class EditFields;
 class TFormAbout;
 class TFormMessage;
+class WholeTextToolTip;
 
 class TFormMain : public QMainWindow {
     Q_OBJECT
@@ -72,6 +73,7 @@ private:
     void FitTextsToFonts();
     void LoadPictures();
     void ConnectHandlers();
+    void ConnectKeyboard();
     int MachineIndex() const;
     int MethodIndex() const;
 
@@ -83,6 +85,7 @@ private:
     std::array<QPixmap, 2> ImageListButton;
     std::unique_ptr<EditFields> fields_;
     std::unique_ptr<BatchUi> batchUi_;
+    WholeTextToolTip* wholeTextToolTip_ = nullptr;
     QPointer<TFormMessage> messageWindow_;
     TFormAbout* FormAbout_ = nullptr;
 };

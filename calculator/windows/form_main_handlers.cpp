@@ -31,19 +31,19 @@ void TFormMain::EstrChange() {
 }
 
 void TFormMain::BitBtnStrClick() {
-    ui->Estr->setText(QString::fromStdString(AutoFillLine(MethodIndex(), *fields_)));
+    ShowFromStart(ui->Estr, QString::fromStdString(AutoFillLine(MethodIndex(), *fields_)));
 }
 
 void TFormMain::BitBtnSQRTClick() {
-    ui->Estr->setText(QString::fromStdString(AppendVectorLength(ui->Estr->text().toStdString())));
+    ShowFromStart(ui->Estr, QString::fromStdString(AppendVectorLength(ui->Estr->text().toStdString())));
 }
 
 void TFormMain::StepButtonClick(int slot, int sign) {
     const std::array<QLineEdit*, 3> angles{ui->E1, ui->E2, ui->E3};
     QLineEdit* target = angles[slot];
     if (!target->isEnabled()) return;
-    target->setText(QString::fromStdString(
-        StepAngle(target->text().toStdString(), ui->Eincr->text().toStdString(), sign)));
+    ShowFromStart(target, QString::fromStdString(
+                              StepAngle(target->text().toStdString(), ui->Eincr->text().toStdString(), sign)));
 }
 
 void TFormMain::BitBtnFileClick() {

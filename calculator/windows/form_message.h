@@ -1,5 +1,6 @@
 // The message window: every report line of the program, oldest first, kept
-// until the user clears them.
+// until the user clears them. A tool window of the main window: it stands
+// above the main window only, so that every dialog stays above it.
 #pragma once
 
 #include <memory>
@@ -17,12 +18,19 @@ namespace kinecalc {
 class TFormMessage : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TFormMessage(QWidget* parent = nullptr);
+    // `main` is the main window it belongs to and opens beside.
+    explicit TFormMessage(QWidget* main = nullptr);
     ~TFormMessage() override;
 
     // Appends one line; showing the window is the caller's decision.
     void AddLine(const QString& line);
     QPlainTextEdit* Memo() const;
+
+    // The place of an earlier run (saveGeometry); the window then opens
+    // there instead of beside the main window.
+    void RestorePlace(const QByteArray& geometry);
+    // Whether the window has a place worth keeping: restored, or shown once.
+    bool HasPlace() const { return placed_; }
 
     void ToolButton1Click();
 
@@ -30,7 +38,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool outerSizeSet_ = false;
+    void PlaceBesideMainWindow();
+
+    bool placed_ = false;
     std::unique_ptr<Ui::TFormMessage> ui;
 };
 

@@ -155,6 +155,11 @@ void MultiRowTabControl::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void MultiRowTabControl::selectByOffset(int delta) {
+    if (count() == 0) return;
+    SelectByUser(((current_ + delta) % count() + count()) % count());
+}
+
 void MultiRowTabControl::SelectByUser(int index) {
     if (index < 0 || index >= count() || index == current_) return;
     current_ = index;

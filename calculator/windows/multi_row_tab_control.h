@@ -24,6 +24,10 @@ public:
     // Programmatic selection raises no signal: the caller runs its handler itself.
     void setCurrentIndex(int index);
 
+    // Selects the tab `delta` places away, wrapping around at either end, as
+    // the user's choice: currentChanged is raised (keyboard shortcuts).
+    void selectByOffset(int delta);
+
     // Height of the tab rows at the current width.
     int tabsHeight() const;
 

@@ -5,6 +5,8 @@
 
 namespace kinecalc {
 
+StepButton::StepButton(QWidget* parent) : QPushButton(parent) { setAutoRepeat(true); }
+
 void StepButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOptionButton option;
@@ -20,6 +22,11 @@ void StepButton::paintEvent(QPaintEvent*) {
     painter.drawLine(QPointF(center.x() - half, center.y()), QPointF(center.x() + half, center.y()));
     if (text() == QLatin1String("+"))
         painter.drawLine(QPointF(center.x(), center.y() - half), QPointF(center.x(), center.y() + half));
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
 }
 
 }  // namespace kinecalc

@@ -201,29 +201,5 @@ TEST_F(BatchCommand, MachineOutsideTheCatalogueEndsWithoutAMessage) {
     EXPECT_EQ(testing::FolderEntries(folder_), std::vector<std::string>{"part.up"});
 }
 
-#ifndef _WIN32
-TEST(OpenInTextViewer, ReportsALauncherThatCannotStart) {
-    // With no program search path the viewer cannot be found, which is the
-    // start failure the command reports; nothing is started.
-    const char* path = std::getenv("PATH");
-    const std::string saved = path != nullptr ? path : "";
-    setenv("PATH", "", 1);
-    const int result = OpenInTextViewer("some file; rm -rf ~.log");
-    setenv("PATH", saved.c_str(), 1);
-    EXPECT_NE(result, 0);
-}
-#else
-// Windows finds Notepad in its own folder whatever PATH holds, so a launcher
-// that cannot start is not made here; what is checked is the command line
-// Notepad gets, which must name the whole file as one argument.
-TEST(OpenInTextViewer, GivesNotepadTheAbsolutePathInQuotes) {
-    EXPECT_EQ(TextViewerCommandLine("C:\\Логи\\деталь 1 (копия).up.log"),
-              L"notepad \"C:\\Логи\\деталь 1 (копия).up.log\"");
-    EXPECT_EQ(TextViewerCommandLine("D:/Программы УП/вал.cls.log"), L"notepad \"D:\\Программы УП\\вал.cls.log\"");
-    const std::wstring relative = TextViewerCommandLine("деталь 1.up.log");
-    EXPECT_EQ(relative, L"notepad \"" + (fs::current_path() / L"деталь 1.up.log").wstring() + L"\"");
-}
-#endif
-
 }  // namespace
 }  // namespace kinecalc

@@ -1,8 +1,12 @@
-// Start-up state, machine and method changes, Run and the stepping buttons.
+// Start-up state, machine and method changes, Run and the stepping buttons,
+// and the keyboard.
 #include <QAbstractButton>
+#include <QHelpEvent>
 #include <QPixmap>
 #include <QTimer>
+#include <QToolTip>
 
+#include "calculator/number_text.h"
 #include "calculator/solve.h"
 #include "calculator/windows/form_about.h"
 #include "calculator/windows/svg_pixmap.h"
@@ -218,6 +222,179 @@ TEST_F(MainWindowTest, NothingIsClippedForAnyMachineOrMethod) {
             }
         }
     }
+}
+
+// Under any locale, a decimal comma one included (this suite also runs under
+// one), the status bar and the caption carry their texts exactly.
+TEST_F(MainWindowTest, StatusBarAndCaptionOfEveryMachineKeepThePoint) {
+    const char* const summaries[MachineCount] = {
+        "Cферическиe - оси Theta (+0.0,+180.0), Phi (+0.0,+360.0)",
+        "MAG3ex - оси A (-110.0,+110.0), C (-360.0,+360.0)",
+        "Variaxis-630 - оси A (-120.0,+30.0), C (-360.0,+360.0)",
+        "DMU-50ev - оси B (+0.0,+180.0), C (-360.0,+360.0)",
+        "DMU-125PA - оси A (-120.0,+10.0), C (-360.0,+360.0)",
+        "DMU-125PB - оси B (+0.0,+180.0), C (-360.0,+360.0)",
+        "DMU-200PT - оси B (+0.0,+180.0), C (-360.0,+360.0)",
+        "V-STAR (+POGO) - оси B (-110.0,+110.0), C (-400.0,+400.0)",
+        "BФ-5BC - оси B (-110.0,+110.0), C (-360.0,+360.0)",
+        "FSQV-80KR - оси A (-180.0,+30.0), B (-90.0,+90.0)",
+        "MA655c5 - оси A (-21.5,+21.5), B (-21.5,+21.5)",
+        ">ФП-14В7 - оси A (-21.5,+21.5), B (-21.5,+21.5)",
+        "NC-1325IP - оси B (-105.0,+105.0), C (-200.0,+200.0)",
+        "PФП-6K - оси A (-30.0,+30.0), C (-270.0,+270.0)",
+        "AGP630-800b - оси B (-360.0,+360.0)",
+        "DMU-35M - оси B (-15.0,+105.0), C (-360.0,+360.0)",
+        "Kлеп. авт. Ipac - оси A (-180.0,+180.0)",
+        "none - оси ",
+    };
+    const char* const names[MachineCount] = {
+        "Cферическиe", "MAG3ex",    "Variaxis-630", "DMU-50ev",    "DMU-125PA", "DMU-125PB",
+        "DMU-200PT",   "V-STAR (+POGO)", "BФ-5BC", "FSQV-80KR", "MA655c5",   ">ФП-14В7",
+        "NC-1325IP",   "PФП-6K",    "AGP630-800b",  "DMU-35M",     "Kлеп. авт. Ipac", "none",
+    };
+    for (int machine = 0; machine < MachineCount; ++machine) {
+        SCOPED_TRACE(machine);
+        SelectMachine(machine);
+        EXPECT_EQ(ui->StatusBarMes->currentMessage(), QString::fromUtf8(summaries[machine]));
+        EXPECT_EQ(main.windowTitle(),
+                  kBaseCaption + QStringLiteral("  Machine:( ") + QString::fromUtf8(names[machine]) + QStringLiteral(" )"));
+    }
+    // And the texts written by a calculation and by a step.
+    SelectMachine(10);  // MA655c5: limits of -21.5..21.5
+    Type(ui->E1, QStringLiteral("30.25"));
+    QTest::mouseClick(ui->BitBtnRun, Qt::LeftButton);
+    EXPECT_EQ(ui->E1->text(), QStringLiteral("30.25000"));
+    EXPECT_EQ(MemoLines().first(), QStringLiteral("MA655c5>! A -21.5°..21.5°"));
+    ui->Eincr->setText(QStringLiteral("0.5"));
+    QTest::mouseClick(ui->Button1, Qt::LeftButton);
+    EXPECT_EQ(ui->E1->text(), QStringLiteral("30.750000"));
+}
+
+// A field the program writes shows the start of its text, whatever its
+// width: the sign of a stepped angle is never scrolled out of sight, and the
+// whole text can be read in the field's tooltip.
+TEST_F(MainWindowTest, AWrittenFieldShowsTheStartOfItsText) {
+    SelectMachine(3);  // DMU-50ev: B present
+    ui->E2->setText(QStringLiteral("0"));
+    for (int click = 0; click < 3; ++click) QTest::mouseClick(ui->Button4, Qt::LeftButton);
+    ASSERT_EQ(ui->E2->text(), QStringLiteral("-270.000000"));
+    ASSERT_GT(ui->E2->fontMetrics().horizontalAdvance(ui->E2->text()), ui->E2->width());
+    ui->E2->grab();  // lays the text out as it is shown
+    EXPECT_EQ(ui->E2->cursorPosition(), 0);
+    // The text is not scrolled: the cursor before the sign is at the field's left edge.
+    EXPECT_LT(ui->E2->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 8);
+
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), ui->E2->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(ui->E2, &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("угол B\n-270.000000"));
+    QToolTip::hideText();
+
+    // Every field a calculation writes, in both methods ("none" writes the
+    // typed angles back unwrapped).
+    SelectMachine(17);
+    ui->E3->setText(QStringLiteral("-123456789012"));
+    QTest::mouseClick(ui->BitBtnRun, Qt::LeftButton);
+    EXPECT_EQ(ui->E3->text(), QStringLiteral("-123456789012.00000"));
+    ui->E3->grab();
+    EXPECT_EQ(ui->E3->cursorPosition(), 0);
+    SelectMachine(3);
+    SelectMethod(1);
+    for (QLineEdit* edit : {ui->E1, ui->E2, ui->E3, ui->E4, ui->E5, ui->E6, ui->E11, ui->E22, ui->E33}) {
+        edit->grab();
+        EXPECT_EQ(edit->cursorPosition(), 0) << edit->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, EnterInAFieldCalculatesAsRunDoes) {
+    SelectMachine(3);
+    for (QLineEdit* edit : {ui->E2, ui->E3, ui->Eincr}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        Type(ui->E2, QStringLiteral("200"));
+        message.Memo()->clear();
+        const CoreResult core = SolveInCore(3, 0, Texts());
+        QTest::keyClick(edit, Qt::Key_Return);
+        ExpectFieldsAsCore(core);
+        EXPECT_EQ(MemoLines(), AsMemoLines(core.lines));
+        EXPECT_EQ(MemoLines().size(), 2);
+    }
+    SelectMethod(1);
+    Type(ui->E4, QStringLiteral("0"));
+    Type(ui->E5, QStringLiteral("0"));
+    Type(ui->E6, QStringLiteral("2"));
+    const CoreResult core = SolveInCore(3, 1, Texts());
+    QTest::keyClick(ui->E6, Qt::Key_Enter);
+    ExpectFieldsAsCore(core);
+}
+
+// Ctrl+Tab / Ctrl+Shift+Tab step through the method tabs, Ctrl+PgDown /
+// Ctrl+PgUp through the machine tabs, wrapping around, as clicks would.
+TEST_F(MainWindowTest, KeyboardShortcutsSwitchTheTabs) {
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    SelectMachine(5);
+    ui->E2->setFocus();
+    message.Memo()->clear();
+
+    QTest::keyClick(ui->E2, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(ui->TabControlMachine->currentIndex(), 6);
+    EXPECT_EQ(main.windowTitle().toStdString(), kBaseCaption.toStdString() + WindowCaptionSuffix(6));
+    QTest::keyClick(ui->E2, Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(ui->E2, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(ui->TabControlMachine->currentIndex(), 4);
+    EXPECT_TRUE(MemoLines().isEmpty());  // a machine change calculates nothing
+    SelectMachine(17);
+    QTest::keyClick(ui->E4, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(ui->TabControlMachine->currentIndex(), 0);
+    QTest::keyClick(ui->E4, Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(ui->TabControlMachine->currentIndex(), 17);
+
+    SelectMachine(5);
+    QTest::keyClick(ui->E2, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(ui->TabControlMethods->currentIndex(), 1);
+    EXPECT_EQ(ui->BitBtnFile->text(), QStringLiteral("Загрузить CLSF"));
+    EXPECT_EQ(MemoLines().size(), 2);  // the method change calculated: two alternative solutions
+    QTest::keyClick(ui->E2, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(ui->TabControlMethods->currentIndex(), 0);
+    QTest::keyClick(ui->E2, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(ui->TabControlMethods->currentIndex(), 1);
+    QTest::keyClick(ui->E2, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(ui->TabControlMethods->currentIndex(), 0);
+}
+
+TEST_F(MainWindowTest, StepButtonsLookTheirStateRepeatWhenHeldAndShowFocus) {
+    SelectMachine(3);  // A absent, B and C present
+    const std::array<QPushButton*, 6> buttons{ui->Button1, ui->Button2, ui->Button3,
+                                              ui->Button4, ui->Button5, ui->Button6};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(buttons[i]->isEnabled(), i >= 2) << i;
+    const QImage disabled = ui->Button1->grab().toImage();
+    SelectMachine(1);  // A present
+    EXPECT_TRUE(ui->Button1->isEnabled());
+    EXPECT_NE(ui->Button1->grab().toImage(), disabled);
+    SelectMachine(17);
+    for (QPushButton* button : buttons) EXPECT_FALSE(button->isEnabled());
+
+    // Held down, "+" steps again and again until released.
+    SelectMachine(3);
+    ui->E2->setText(QStringLiteral("0"));
+    ui->Eincr->setText(QStringLiteral("1"));
+    QTest::mousePress(ui->Button3, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ReadFieldNumber(ui->E2->text().toStdString()) >= 3; }, 5000));
+    QTest::mouseRelease(ui->Button3, Qt::LeftButton);
+    const QString released = ui->E2->text();
+    QTest::qWait(300);
+    EXPECT_EQ(ui->E2->text(), released);
+
+    // With the keyboard focus a button looks different, and Space steps.
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ui->E3->setFocus();
+    const QImage unfocused = ui->Button5->grab().toImage();
+    ui->Button5->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(ui->Button5->hasFocus());
+    EXPECT_NE(ui->Button5->grab().toImage(), unfocused);
+    ui->E3->setText(QStringLiteral("0"));
+    QTest::keyClick(ui->Button5, Qt::Key_Space);
+    EXPECT_EQ(ui->E3->text(), QStringLiteral("1.000000"));
 }
 
 TEST_F(MainWindowTest, MachinePicturesAreThoseOfTheirRows) {

@@ -1,7 +1,16 @@
-// The message window: its lines, its showing, its suppression and clearing.
+// The message window: its lines, its showing, its suppression and clearing,
+// and its standing among the program's windows and dialogs.
+#include <QClipboard>
+#include <QFile>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
+#include "calculator/windows/dialog_batch_ui.h"
 #include "window_fixture.h"
 
 namespace kinecalc::test {
@@ -18,8 +27,7 @@ protected:
 
 TEST_F(MessageWindowTest, IsLaidOutAsItsLayoutSays) {
     EXPECT_TRUE(message.windowTitle().isEmpty());
-    EXPECT_TRUE(message.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(message.geometry(), QRect(496, 256, 498, 217));
+    EXPECT_EQ(message.size(), QSize(498, 217));
     auto* action = message.findChild<QAction*>(QStringLiteral("ToolButton1"));
     EXPECT_EQ(action->text(), QStringLiteral("Стереть..."));
     EXPECT_EQ(action->toolTip(), QStringLiteral("Стереть содержимое окна.."));
@@ -86,6 +94,85 @@ TEST_F(MessageWindowTest, ClearingEmptiesTheMemoAndKeepsTheWindow) {
     QTest::mouseClick(ClearButton(), Qt::LeftButton);
     EXPECT_TRUE(message.isHidden());
     EXPECT_TRUE(MemoLines().isEmpty());
+}
+
+// Above the main window only: a tool window of it, never one that stays on
+// top of everything, so that a dialog of the program is always above it.
+TEST_F(MessageWindowTest, IsAToolWindowOfTheMainWindow) {
+    main.LogMessage("line");
+    EXPECT_EQ(message.parentWidget(), &main);
+    EXPECT_EQ(message.windowType(), Qt::Tool);
+    EXPECT_FALSE(message.windowFlags() & Qt::WindowStaysOnTopHint);
+    ASSERT_NE(message.windowHandle(), nullptr);
+    EXPECT_EQ(message.windowHandle()->transientParent(), main.windowHandle());
+}
+
+TEST_F(MessageWindowTest, DialogsOfABatchRunStandAboveItAndTakeTheInput) {
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("PART.UP"));
+    for (const QString& name : {source, source + QStringLiteral(".log")}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("N1 A10\r\n");
+    }
+    // The message window where the dialogs open, over the middle of the main window.
+    main.LogMessage("line");
+    QTest::qWait(50);
+    message.move(main.frameGeometry().center() - QPoint(message.width() / 2, message.height() / 2));
+    QTest::qWait(50);
+
+    const auto expectAbove = [this](QWidget* dialog) {
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        QTest::qWait(100);  // placed by a window manager, where there is one
+        EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+        ASSERT_NE(dialog->windowHandle(), nullptr);
+        EXPECT_EQ(dialog->windowHandle()->transientParent(), main.windowHandle());
+        EXPECT_TRUE(message.isVisible());
+        // A click on the message window's clear button reaches nothing meanwhile.
+        const int lines = MemoLines().size();
+        const QPoint clear = ClearButton()->mapTo(&message, ClearButton()->rect().center());
+        QTest::mouseClick(message.windowHandle(), Qt::LeftButton, {}, clear);
+        EXPECT_EQ(MemoLines().size(), lines);
+        // On a real display the window system tells which window is on top.
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            const QRect overlap = dialog->frameGeometry() & message.frameGeometry();
+            ASSERT_FALSE(overlap.isEmpty());
+            EXPECT_EQ(QGuiApplication::topLevelAt(overlap.center()), dialog->windowHandle());
+        }
+    };
+
+    bool asked = false;
+    QTimer::singleShot(100, &main, [&] {
+        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        expectAbove(question);
+        asked = true;
+        if (question != nullptr) question->button(QMessageBox::No)->click();
+    });
+    main.RunBatchForFile(source.toStdString());
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(MemoLines().last(), QStringLiteral("Обработка алгоритма прервана....."));
+
+    DialogBatchUi dialogs(&main, {});
+    const RecodeProgress progress = dialogs.Progress();
+    QTest::qWait(600);
+    progress(1, 2);
+    expectAbove(qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()));
+}
+
+TEST_F(MessageWindowTest, TheLinesCanBeCopiedButNotEdited) {
+    main.LogMessage("DMU-50ev>! B 0.0°..180.0°");
+    QPlainTextEdit* memo = message.Memo();
+    EXPECT_TRUE(memo->isReadOnly());
+    QTest::keyClicks(memo, QStringLiteral("x"));
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QTest::keyClick(memo, Qt::Key_Delete);
+    EXPECT_EQ(MemoLines(), QStringList{QStringLiteral("DMU-50ev>! B 0.0°..180.0°")});
+
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("DMU-50ev>! B 0.0°..180.0°"));
+    EXPECT_TRUE(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);
 }
 
 TEST_F(MessageWindowTest, ClosingTheMainWindowLeavesNothingThatKeepsTheProgramRunning) {

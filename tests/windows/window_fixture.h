@@ -43,7 +43,7 @@ protected:
     }
 
     TFormMain main;
-    TFormMessage message;
+    TFormMessage message{&main};
     Ui::TFormMain* ui = nullptr;
 };
 

@@ -1,0 +1,13 @@
+// Qt's own texts (dialog buttons, the file dialog, the edit menus) in Russian,
+// the language of every other word of the program, whatever the user's locale.
+#pragma once
+
+class QTranslator;
+
+namespace kinecalc {
+
+// Loads Qt's Russian translations from Qt's translation folder into
+// `translator`; false when they are not installed (Qt then speaks English).
+bool LoadQtTranslations(QTranslator& translator);
+
+}  // namespace kinecalc

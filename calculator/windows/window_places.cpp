@@ -1,0 +1,45 @@
+#include "calculator/windows/window_places.h"
+
+#include <algorithm>
+
+#include <QSettings>
+#include <QWidget>
+
+#include "calculator/windows/form_message.h"
+
+namespace kinecalc {
+
+namespace {
+const QString kMainKey = QStringLiteral("MainWindow/geometry");
+const QString kMessageKey = QStringLiteral("MessageWindow/geometry");
+// The tool bar and about five lines of messages.
+constexpr int kLowestMessageHeight = 120;
+}  // namespace
+
+QRect MessageWindowPlace(const QRect& mainFrame, const QSize& size, const QRect& available) {
+    if (mainFrame.right() + size.width() <= available.right()) {
+        const int top = std::max(available.top(), std::min(mainFrame.top(), available.bottom() + 1 - size.height()));
+        return QRect(QPoint(mainFrame.right() + 1, top), size);
+    }
+    // Below the main window, kept inside the screen on the left and right.
+    const int left =
+        std::clamp(mainFrame.left(), available.left(), std::max(available.left(), available.right() + 1 - size.width()));
+    const int roomBelow = available.bottom() - mainFrame.bottom();
+    if (roomBelow >= std::min(size.height(), kLowestMessageHeight))
+        return QRect(left, mainFrame.bottom() + 1, size.width(), std::min(size.height(), roomBelow));
+    const int height = std::min(size.height(), kLowestMessageHeight);
+    return QRect(left, available.bottom() + 1 - height, size.width(), height);
+}
+
+void RestoreWindowPlaces(QSettings& settings, QWidget& main, TFormMessage& message) {
+    if (settings.contains(kMainKey)) main.restoreGeometry(settings.value(kMainKey).toByteArray());
+    if (settings.contains(kMessageKey)) message.RestorePlace(settings.value(kMessageKey).toByteArray());
+}
+
+void SaveWindowPlaces(QSettings& settings, const QWidget& main, const TFormMessage& message) {
+    settings.setValue(kMainKey, main.saveGeometry());
+    if (message.HasPlace()) settings.setValue(kMessageKey, message.saveGeometry());
+    settings.sync();
+}
+
+}  // namespace kinecalc

@@ -1,0 +1,31 @@
+// Where the program's two windows stand: the message window's first place
+// beside the main window, and the places of both kept between runs in the
+// program's own settings file (nothing else is stored there).
+#pragma once
+
+#include <QRect>
+
+class QSettings;
+class QWidget;
+
+namespace kinecalc {
+
+class TFormMessage;
+
+// The outer rectangle of the message window at its first showing, of outer
+// size `size`, beside the main window's outer rectangle `mainFrame` on the
+// screen area `available`: to its right where there is room, else below it,
+// else below it made as low as the room allows (down to a few lines), else at
+// the bottom of the screen over the lower part of the main window, where the
+// batch controls lie and not the inputs.
+QRect MessageWindowPlace(const QRect& mainFrame, const QSize& size, const QRect& available);
+
+// Puts both windows where they stood when the program last ended, where the
+// settings hold such places; windows without one keep their first place.
+void RestoreWindowPlaces(QSettings& settings, QWidget& main, TFormMessage& message);
+
+// Keeps the places of both windows; the message window's only once it has
+// had one (shown in this run or an earlier one).
+void SaveWindowPlaces(QSettings& settings, const QWidget& main, const TFormMessage& message);
+
+}  // namespace kinecalc

@@ -1,0 +1,101 @@
+// Where the message window first opens, and the places of both windows kept
+// between runs in the program's settings file.
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "calculator/windows/window_places.h"
+#include "window_fixture.h"
+
+namespace kinecalc::test {
+namespace {
+
+const QSize kMessageSize(498, 217);
+
+TEST(MessageWindowPlace, BesideTheMainWindowWhereTheScreenHasRoom) {
+    const struct {
+        const char* screen;
+        QRect available, main, expected;
+    } cases[] = {
+        // Room on the right: there, level with the main window's top.
+        {"1920x1050", {0, 0, 1920, 1050}, {560, 290, 796, 470}, {1356, 290, 498, 217}},
+        // Level with the top unless that would run off the bottom.
+        {"1920x1050 low", {0, 0, 1920, 1050}, {560, 900, 796, 150}, {1356, 833, 498, 217}},
+        // No room on the right: below, as high as it was made.
+        {"1280x1024", {0, 0, 1280, 1024}, {242, 277, 796, 470}, {242, 747, 498, 217}},
+        // Below, made as low as the room there allows.
+        {"1280x900", {0, 0, 1280, 900}, {242, 215, 796, 470}, {242, 685, 498, 215}},
+        {"1024x768", {0, 0, 1024, 768}, {114, 149, 796, 470}, {114, 619, 498, 149}},
+        // Below, kept inside the screen on the right.
+        {"1024x768 moved", {0, 0, 1024, 768}, {700, 100, 796, 470}, {526, 570, 498, 198}},
+        // Hardly any room anywhere (150 %): a few lines at the bottom of the
+        // screen, over the lower part of the main window.
+        {"853x600", {0, 0, 853, 600}, {28, 65, 796, 470}, {28, 480, 498, 120}},
+        // A second screen to the right of the first.
+        {"second screen", {1920, 0, 1280, 1024}, {2162, 277, 796, 470}, {2162, 747, 498, 217}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageWindowPlace(c.main, kMessageSize, c.available), c.expected) << c.screen;
+}
+
+class WindowPlacesTest : public WindowTest {
+protected:
+    QString SettingsFile() const { return dir.filePath(QStringLiteral("kinecalc.conf")); }
+    QTemporaryDir dir;
+};
+
+TEST_F(WindowPlacesTest, TheMessageWindowFirstOpensBesideTheMainWindow) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QTest::qWait(100);  // framed by a window manager, where there is one
+    main.LogMessage("line");
+    ASSERT_TRUE(message.isVisible());
+    QTest::qWait(100);
+    const QRect expected = MessageWindowPlace(main.frameGeometry(), kMessageSize, main.screen()->availableGeometry());
+    // Exact without a window manager; with one, the frame the message window
+    // gets may differ from the main window's by a pixel or two.
+    EXPECT_LE((message.frameGeometry().topLeft() - expected.topLeft()).manhattanLength(), 4)
+        << message.frameGeometry().x() << "," << message.frameGeometry().y();
+    EXPECT_FALSE(message.frameGeometry().intersects(main.frameGeometry()));
+}
+
+TEST_F(WindowPlacesTest, BothPlacesAreKeptBetweenRunsAndNothingElse) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    main.move(40, 30);
+    main.LogMessage("line");
+    QTest::qWait(100);
+    message.setGeometry(300, 450, 420, 140);
+    QTest::qWait(100);
+    const QPoint mainPlace = main.pos();
+    const QRect messagePlace = message.geometry();
+    {
+        QSettings settings(SettingsFile(), QSettings::IniFormat);
+        SaveWindowPlaces(settings, main, message);
+        EXPECT_EQ(settings.allKeys(),
+                  QStringList({QStringLiteral("MainWindow/geometry"), QStringLiteral("MessageWindow/geometry")}));
+    }
+
+    TFormMain nextMain;
+    TFormMessage nextMessage(&nextMain);
+    nextMain.SetMessageWindow(&nextMessage);
+    QSettings settings(SettingsFile(), QSettings::IniFormat);
+    RestoreWindowPlaces(settings, nextMain, nextMessage);
+    nextMain.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&nextMain));
+    QTest::qWait(100);
+    EXPECT_EQ(nextMain.pos(), mainPlace);
+    EXPECT_TRUE(nextMessage.isHidden());
+    nextMain.LogMessage("line");
+    QTest::qWait(100);
+    EXPECT_EQ(nextMessage.geometry(), messagePlace);
+}
+
+TEST_F(WindowPlacesTest, AMessageWindowNeverShownKeepsItsEarlierPlace) {
+    QSettings settings(SettingsFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("MessageWindow/geometry"), QByteArray("earlier"));
+    SaveWindowPlaces(settings, main, message);
+    EXPECT_EQ(settings.value(QStringLiteral("MessageWindow/geometry")).toByteArray(), QByteArray("earlier"));
+    EXPECT_TRUE(settings.contains(QStringLiteral("MainWindow/geometry")));
+}
+
+}  // namespace
+}  // namespace kinecalc::test
