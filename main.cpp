@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include "batch/interrupt_cleanup.h"
 #include "calculator/windows/display_check.h"
 #include "calculator/windows/form_main.h"
 #include "calculator/windows/form_message.h"
@@ -45,6 +46,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", note.c_str());
         return 1;
     }
+    // Ended by a signal, a closed session or a lost display in the middle of
+    // a recoding, the program leaves no temporary log behind.
+    kinecalc::RemoveTemporaryLogOnEarlyEnd();
     Application application(argc, argv);
     // The settings file: the places of the two windows, nothing else.
     Application::setOrganizationName(QStringLiteral("kinecalc"));

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "batch/path_text.h"
@@ -21,12 +22,34 @@ bool SourceFileExists(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
-// Anything but a folder under the log's name is overwritten by the rename,
-// so it is asked about.
-bool LogFileExists(const std::filesystem::path& path) {
+// Any entry under the log's name is asked about, the link itself and not
+// what it points to: the rename replaces a link, even a dangling one or one
+// to a folder. A folder itself is never replaced: after a yes its rename
+// fails and the run ends with the write error.
+bool LogNameTaken(const std::filesystem::path& path) {
     std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+// Out of memory anywhere in a run ends it with its own code; the two buffers
+// that grow with a line report it themselves, this catches the rest.
+int RunRecoder(int methodIndex, int scheme, const std::string& sourcePath, const std::string& logPath,
+               const RecodeProgress& progress, RecodeDetails& details) {
+    try {
+        return methodIndex == 0
+                   ? ConvertNcFile(scheme, 0, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress, &details)
+                   : ConvertClsfFile(scheme, 1, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress, &details);
+    } catch (const std::bad_alloc&) {
+        return RecodeOutOfMemory;
+    }
+}
+
+std::string RecodeFailureText(int result, const RecodeDetails& details) {
+    if (result == RecodeOutOfMemory) {
+        return "Недостаточно памяти для строки " + std::to_string(details.failedLine) +
+               ".\n Код ошибки=" + std::to_string(result) + " \n Расчет прерван....";
+    }
+    return "Ошибка работы с файлом.\n Код ошибки=" + std::to_string(result) + " \n Расчет прерван....";
 }
 
 }  // namespace
@@ -62,7 +85,7 @@ BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, con
 
     const std::string& sourcePath = fileName;
     const std::string logPath = LogPathFor(sourcePath);
-    if (LogFileExists(PathFromUtf8(logPath))) {
+    if (LogNameTaken(PathFromUtf8(logPath))) {
         const std::string question =
             "LOG-Файл :\n " + logPath + " \n \t УЖЕ СУЩЕСТВУЕТ ! \n     Перезаписать....?  ";
         if (!ui.ConfirmOverwrite(question)) {
@@ -76,17 +99,15 @@ BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, con
     const int schemeType = MachineTable[machineIndex].SchemeType;
     const int scheme = schemeType == SchemeSpherical ? -1 : schemeType;
     const RecodeProgress progress = ui.Progress();
-    const int result = methodIndex == 0
-                           ? ConvertNcFile(scheme, 0, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress)
-                           : ConvertClsfFile(scheme, 1, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress);
+    RecodeDetails details;
+    const int result = RunRecoder(methodIndex, scheme, sourcePath, logPath, progress, details);
 
     if (result == RecodeCancelled) {
         log(kAbortLine);
         return BatchOutcome::RecodeCancelled;
     }
     if (result < 0) {
-        const std::string text =
-            "Ошибка работы с файлом.\n Код ошибки=" + std::to_string(result) + " \n Расчет прерван....";
+        const std::string text = RecodeFailureText(result, details);
         log(text);
         ui.Inform(text);
         return BatchOutcome::RecodeFailed;

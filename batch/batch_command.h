@@ -52,7 +52,7 @@ enum class BatchOutcome {
     FileMissing,        // no such file
     OverwriteDeclined,  // the log exists and was kept
     NoMachine,          // the machine index is outside the catalogue
-    RecodeFailed,       // the recoder returned -1 or -2
+    RecodeFailed,       // the recoder returned -1, -2 or -4
     RecodeCancelled,    // the progress asked to stop
     Recoded,            // the log is written (the viewer may still have failed)
 };

@@ -63,8 +63,9 @@ void WriteSummaryLine(LogWriter& out, std::string_view head, const double* value
 }  // namespace
 
 int ConvertClsfFile(int scheme, int direction, const std::filesystem::path& sourcePath,
-                    const std::filesystem::path& logPath, const RecodeProgress& progress) {
-    RecodeRun run(sourcePath, logPath, progress);
+                    const std::filesystem::path& logPath, const RecodeProgress& progress,
+                    RecodeDetails* details) {
+    RecodeRun run(sourcePath, logPath, progress, details);
     if (run.OpenResult() != 0) return run.OpenResult();
     LogWriter& out = run.Writer();
     WriteHeader(out, scheme, direction);
@@ -101,6 +102,7 @@ int ConvertClsfFile(int scheme, int direction, const std::filesystem::path& sour
                 haveSlots = true;
             }
             char* p = out.Reserve(line.size() + 8 + kPrintedSlots * (FixedTextCapacity + 5) + kLogLineEnd.size());
+            if (p == nullptr) break;  // no memory for a line this long
             p = PutLineBlankingReturns(p, line);
             if (hasLineEnd) *p++ = ' ';  // the line end itself shows as a blank
             p = PutText(p, " $$  ");

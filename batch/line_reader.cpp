@@ -1,6 +1,7 @@
 #include "batch/line_reader.h"
 
 #include <cstring>
+#include <new>
 
 namespace kinecalc {
 
@@ -37,6 +38,21 @@ bool LineReader::Refill() {
 }
 
 bool LineReader::Next(std::string_view& line, bool& hasLineEnd) {
+    if (outOfMemory_) return false;
+    try {
+        if (!NextLine(line, hasLineEnd)) return false;
+    } catch (const std::bad_alloc&) {
+        // A line longer than the memory left: give back what it took, so the
+        // run can still report it.
+        std::string().swap(carry_);
+        outOfMemory_ = true;
+        return false;
+    }
+    ++linesRead_;
+    return true;
+}
+
+bool LineReader::NextLine(std::string_view& line, bool& hasLineEnd) {
     carry_.clear();  // keeps its capacity: long lines cost one allocation, not one per line
     for (;;) {
         if (begin_ < end_) {

@@ -19,13 +19,18 @@ public:
     LineReader(std::FILE* file, std::uint64_t total, const RecodeProgress& progress);
 
     // The next line without its line end, valid until the next call; false at
-    // the end of the file, on a read error or when the progress asked to stop.
+    // the end of the file, on a read error, when the progress asked to stop or
+    // when a line is longer than the memory left can hold.
     bool Next(std::string_view& line, bool& hasLineEnd);
 
     bool ReadFailed() const { return readFailed_; }
     bool Cancelled() const { return cancelled_; }
+    bool OutOfMemory() const { return outOfMemory_; }
+    // The lines handed out so far; the last one is the line in hand.
+    std::int64_t LinesRead() const { return linesRead_; }
 
 private:
+    bool NextLine(std::string_view& line, bool& hasLineEnd);
     bool Refill();
 
     std::FILE* file_;
@@ -36,9 +41,11 @@ private:
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     std::string carry_;  // a line that runs over the end of the buffer
+    std::int64_t linesRead_ = 0;
     bool atEnd_ = false;
     bool readFailed_ = false;
     bool cancelled_ = false;
+    bool outOfMemory_ = false;
 };
 
 }  // namespace kinecalc

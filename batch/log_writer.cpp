@@ -2,10 +2,18 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <random>
 #include <string>
 #include <system_error>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "batch/interrupt_cleanup.h"
 #include "batch/path_text.h"
 
 namespace kinecalc {
@@ -14,13 +22,46 @@ namespace {
 
 constexpr std::size_t kWriteBufferSize = 1 << 20;
 
+#ifdef _WIN32
+
+// A new file, never one already there; Windows has no mode bits to carry over.
+std::FILE* CreateNewFile(const std::filesystem::path& path, const std::filesystem::path&,
+                         const std::filesystem::path&) {
+    return OpenFile(path, "wbx");
+}
+
+#else
+
+// A new file, never one already there, with the mode the log is to have: the
+// mode of the log it replaces, kept exactly, or else the read and write bits
+// of the source, which the system narrows by the umask on creation.
+std::FILE* CreateNewFile(const std::filesystem::path& path, const std::filesystem::path& logPath,
+                         const std::filesystem::path& sourcePath) {
+    struct stat log {};
+    struct stat source {};
+    const bool replacing = stat(logPath.c_str(), &log) == 0 && S_ISREG(log.st_mode);
+    mode_t mode = 0666;
+    if (!replacing && stat(sourcePath.c_str(), &source) == 0) mode = source.st_mode & 0666;
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (descriptor < 0) return nullptr;
+    if (replacing) fchmod(descriptor, log.st_mode & 07777);
+    std::FILE* file = fdopen(descriptor, "wb");
+    if (file == nullptr) {
+        close(descriptor);
+        unlink(path.c_str());
+    }
+    return file;
+}
+
+#endif
+
 }  // namespace
 
 LogWriter::LogWriter() : buffer_(kWriteBufferSize) {}
 
 LogWriter::~LogWriter() { Abandon(); }
 
-bool LogWriter::Open(const std::filesystem::path& logPath) {
+bool LogWriter::Open(const std::filesystem::path& logPath, const std::filesystem::path& sourcePath) {
     logPath_ = logPath;
     // A short name of its own in the log's folder: the rename stays within
     // one file system, and a log name at the system's length limit still
@@ -30,9 +71,10 @@ bool LogWriter::Open(const std::filesystem::path& logPath) {
         char name[32];
         std::snprintf(name, sizeof name, ".kinecalc-%08x.tmp", static_cast<unsigned>(entropy()));
         tempPath_ = logPath.parent_path() / name;
-        file_ = OpenFile(tempPath_, "wbx");  // a new file, never one already there
+        file_ = CreateNewFile(tempPath_, logPath, sourcePath);
         if (file_ != nullptr) {
             std::setvbuf(file_, nullptr, _IONBF, 0);  // this class buffers
+            remembered_ = RememberTemporaryLog(tempPath_);
             return true;
         }
         if (errno != EEXIST) break;
@@ -50,7 +92,17 @@ void LogWriter::Flush() {
 char* LogWriter::Reserve(std::size_t size) {
     if (buffer_.size() - used_ < size) {
         Flush();
-        if (buffer_.size() < size) buffer_.resize(size);  // one line longer than the buffer
+        if (buffer_.size() < size) {
+            // One line longer than the buffer, which may be more than the
+            // memory left: the run then ends with its own code.
+            try {
+                buffer_.resize(size);
+            } catch (const std::bad_alloc&) {
+                failed_ = true;
+                outOfMemory_ = true;
+                return nullptr;
+            }
+        }
     }
     return buffer_.data() + used_;
 }
@@ -83,6 +135,7 @@ bool LogWriter::Commit() {
         return false;
     }
     tempPath_.clear();
+    Forget();
     return true;
 }
 
@@ -96,7 +149,15 @@ void LogWriter::Abandon() {
         std::filesystem::remove(tempPath_, ignored);
         tempPath_.clear();
     }
+    Forget();
     used_ = 0;
+}
+
+void LogWriter::Forget() {
+    // Only once the temporary name is gone: a signal before that still
+    // removes it, and one after finds nothing under it.
+    if (remembered_) ForgetTemporaryLog();
+    remembered_ = false;
 }
 
 }  // namespace kinecalc

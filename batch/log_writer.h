@@ -1,7 +1,9 @@
 // Writes a log through one large buffer into a temporary file beside the log
 // path, and moves it over the log path only when everything is on disk, so a
 // failed or cancelled run never leaves a partial log nor harms an older one.
-// Line ends go to disk as CR LF on every system.
+// Line ends go to disk as CR LF on every system. A log that is replaced keeps
+// its file mode; a new log takes the read and write bits of its source, which
+// the umask narrows as for any new file.
 #pragma once
 
 #include <cstddef>
@@ -20,9 +22,11 @@ public:
     LogWriter& operator=(const LogWriter&) = delete;
 
     // Creates the temporary file; false when it cannot be created.
-    bool Open(const std::filesystem::path& logPath);
+    bool Open(const std::filesystem::path& logPath, const std::filesystem::path& sourcePath);
 
     // Room for at least `size` more bytes; write them, then call Advance.
+    // Null, with the writer failed and out of memory, when the room is more
+    // than the buffer and the memory for it cannot be had.
     char* Reserve(std::size_t size);
     void Advance(char* newEnd) { used_ = static_cast<std::size_t>(newEnd - buffer_.data()); }
 
@@ -31,6 +35,8 @@ public:
 
     // True once any write has failed; later writes are dropped.
     bool Failed() const { return failed_; }
+    // True when the failure was a line too long for the memory left.
+    bool OutOfMemory() const { return outOfMemory_; }
 
     // Writes what is left, closes and renames over the log path; false on any
     // failure, after which nothing of this run is left on disk.
@@ -41,6 +47,7 @@ public:
 
 private:
     void Flush();
+    void Forget();
 
     std::filesystem::path logPath_;
     std::filesystem::path tempPath_;
@@ -48,6 +55,8 @@ private:
     std::vector<char> buffer_;
     std::size_t used_ = 0;
     bool failed_ = false;
+    bool outOfMemory_ = false;
+    bool remembered_ = false;  // the interrupt handlers know the temporary file
 };
 
 }  // namespace kinecalc

@@ -86,8 +86,9 @@ void FollowPositioningMode(std::string_view line, const char* firstG, int& mode)
 }  // namespace
 
 int ConvertNcFile(int scheme, int direction, const std::filesystem::path& sourcePath,
-                  const std::filesystem::path& logPath, const RecodeProgress& progress) {
-    RecodeRun run(sourcePath, logPath, progress);
+                  const std::filesystem::path& logPath, const RecodeProgress& progress,
+                  RecodeDetails* details) {
+    RecodeRun run(sourcePath, logPath, progress, details);
     if (run.OpenResult() != 0) return run.OpenResult();
     LogWriter& out = run.Writer();
 
@@ -142,6 +143,7 @@ int ConvertNcFile(int scheme, int direction, const std::filesystem::path& source
         }
 
         char* p = out.Reserve(line.size() + 1 + annotationSize);
+        if (p == nullptr) break;  // no memory for a line this long
         p = letters.carriageReturn ? PutLineBlankingReturns(p, line) : PutText(p, line);
         if (hasLineEnd) *p++ = ' ';  // the line end itself shows as a blank
         p = PutText(p, {annotation, annotationSize});

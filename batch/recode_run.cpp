@@ -1,5 +1,6 @@
 #include "batch/recode_run.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 
@@ -23,8 +24,8 @@ void ReportOpenFailure(const std::filesystem::path& path, const char* mode) {
 }  // namespace
 
 RecodeRun::RecodeRun(const std::filesystem::path& sourcePath, const std::filesystem::path& logPath,
-                     const RecodeProgress& progress)
-    : sourcePath_(sourcePath), logPath_(logPath) {
+                     const RecodeProgress& progress, RecodeDetails* details)
+    : sourcePath_(sourcePath), logPath_(logPath), details_(details) {
     source_ = OpenFile(sourcePath, "rb");
     if (source_ == nullptr) {
         ReportReadFailure();
@@ -32,7 +33,7 @@ RecodeRun::RecodeRun(const std::filesystem::path& sourcePath, const std::filesys
         return;
     }
     std::setvbuf(source_, nullptr, _IONBF, 0);  // the reader buffers
-    if (!writer_.Open(logPath)) {
+    if (!writer_.Open(logPath, sourcePath)) {
         std::fclose(source_);
         source_ = nullptr;
         ReportWriteFailure();
@@ -43,6 +44,11 @@ RecodeRun::RecodeRun(const std::filesystem::path& sourcePath, const std::filesys
 }
 
 RecodeRun::~RecodeRun() {
+    // Memory that ran out anywhere else throws past the recoder; the line in
+    // hand is told all the same.
+    if (!finished_ && reader_ && details_ != nullptr) {
+        details_->failedLine = std::max<std::int64_t>(reader_->LinesRead(), 1);
+    }
     reader_.reset();
     if (source_ != nullptr) std::fclose(source_);
 }
@@ -51,11 +57,19 @@ void RecodeRun::ReportReadFailure() const { ReportOpenFailure(sourcePath_, "чт
 void RecodeRun::ReportWriteFailure() const { ReportOpenFailure(logPath_, "запись"); }
 
 int RecodeRun::Finish(int lineCount) {
+    finished_ = true;
     std::fclose(source_);
     source_ = nullptr;
     if (reader_->Cancelled()) {
         writer_.Abandon();
         return RecodeCancelled;
+    }
+    if (reader_->OutOfMemory() || writer_.OutOfMemory()) {
+        writer_.Abandon();
+        // The reader fails on the line it could not take in, the writer on
+        // the one in hand.
+        if (details_ != nullptr) details_->failedLine = reader_->LinesRead() + (reader_->OutOfMemory() ? 1 : 0);
+        return RecodeOutOfMemory;
     }
     if (reader_->ReadFailed()) {
         writer_.Abandon();

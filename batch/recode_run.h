@@ -14,8 +14,9 @@ namespace kinecalc {
 
 class RecodeRun {
 public:
+    // details, when given, learns the line on which the memory ran out.
     RecodeRun(const std::filesystem::path& sourcePath, const std::filesystem::path& logPath,
-              const RecodeProgress& progress);
+              const RecodeProgress& progress, RecodeDetails* details = nullptr);
     ~RecodeRun();
     RecodeRun(const RecodeRun&) = delete;
     RecodeRun& operator=(const RecodeRun&) = delete;
@@ -28,7 +29,8 @@ public:
     LogWriter& Writer() { return writer_; }
 
     // Ends the run after the last line: the line count when the log is in
-    // place, else the negative code (reported, and nothing left on disk).
+    // place, else the negative code (reported on the standard error stream
+    // or through the details, and nothing left on disk).
     int Finish(int lineCount);
 
 private:
@@ -40,7 +42,9 @@ private:
     std::FILE* source_ = nullptr;
     LogWriter writer_;
     std::optional<LineReader> reader_;
+    RecodeDetails* details_;
     int openResult_ = 0;
+    bool finished_ = false;
 };
 
 }  // namespace kinecalc

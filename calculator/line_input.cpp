@@ -5,7 +5,9 @@
 #include "calculator/number_text.h"
 #include "calculator/solve.h"
 #include "engine/catalogue.h"
+#include "engine/machine.h"
 #include "engine/tolerance.h"
+#include "engine/unit_vector.h"
 
 namespace kinecalc {
 
@@ -76,11 +78,11 @@ void EstrChange(int machineIndex, int methodIndex, bool lineEnabled, const std::
 
     if (anglesMethod) {
         if (!IsMachineIndex(machineIndex)) return;
-        const MachineInfo& machine = MachineTable[machineIndex];
+        const Machine& machine = BuiltInMachine(machineIndex);
         BlankSeparators(work, kParseSeparators);
         for (int slot = 0; slot < 3; ++slot) {
-            if (machine.AxisPresent[slot] != 1) continue;
-            const std::string_view key = machine.AxisName[slot];
+            if (!machine.AxisPresent(slot)) continue;
+            const std::string_view key = machine.AxisName(slot);
             std::string value;
             double number = 0;
             if (ExtractKeyValue(work, key, value) != 0 && ScanNumbers(value, &number, 1) == 1) {
@@ -101,22 +103,14 @@ void EstrChange(int machineIndex, int methodIndex, bool lineEnabled, const std::
             fields.SetText(kAngleFields[slot], FormatFixed(numbers[slot], 5));
         }
     } else {
-        double length =
-            std::sqrt(numbers[0] * numbers[0] + numbers[1] * numbers[1] + numbers[2] * numbers[2]);
-        if (ZeroEps(length)) {
-            numbers[0] = 0;
-            numbers[1] = 0;
-            numbers[2] = 1;
-            length = 1;
-            log("Проверка ввода: !! вектор={i,j,k} - нулевой.");
-        }
-        if (!EqEps(length, 1)) {
+        const NormalisedVector unit = NormaliseVector(numbers[0], numbers[1], numbers[2]);
+        if (unit.change == VectorChange::Zeroed) log("Проверка ввода: !! вектор={i,j,k} - нулевой.");
+        if (unit.change == VectorChange::Scaled) {
             log("Проверка ввода: !! вектор={i,j,k} - не нормирован->нормируем... koef=" +
-                FormatFixed(1 / length, 4) + " ");
-            for (double& number : numbers) number = number / length;
+                FormatFixed(1 / unit.length, 4) + " ");
         }
         for (int axis = 0; axis < 3; ++axis)
-            fields.SetText(kVectorFields[axis], FormatFixed(numbers[axis], 8));
+            fields.SetText(kVectorFields[axis], FormatFixed(unit.vector[axis], 8));
     }
 
     Solve(machineIndex, methodIndex, fields, log);

@@ -5,8 +5,10 @@
 
 #include "calculator/number_text.h"
 #include "engine/catalogue.h"
+#include "engine/machine.h"
 #include "engine/tolerance.h"
 #include "engine/transforms.h"
+#include "engine/unit_vector.h"
 
 namespace kinecalc {
 
@@ -21,13 +23,13 @@ constexpr int kVectorDecimals = 8;
 
 // Reports every present axis whose angle lies outside its travel range. Plain
 // comparisons: the limits themselves are inside, and nothing is clamped.
-void CheckLimits(const MachineInfo& machine, const double* angles, const std::string& prefix,
+void CheckLimits(const Machine& machine, const double* angles, const std::string& prefix,
                  const LogMessageSink& log) {
     for (int slot = 0; slot < 3; ++slot) {
-        if (machine.AxisPresent[slot] != 1) continue;
-        const AxisRange& range = machine.AxisLimit[slot];
+        if (!machine.AxisPresent(slot)) continue;
+        const AxisRange range = machine.AxisLimit(slot);
         if (angles[slot] < range.Min || angles[slot] > range.Max) {
-            log(prefix + "! " + machine.AxisName[slot] + " " + FormatFixed(range.Min, 1) + "°.." +
+            log(prefix + "! " + std::string(machine.AxisName(slot)) + " " + FormatFixed(range.Min, 1) + "°.." +
                 FormatFixed(range.Max, 1) + "°");
         }
     }
@@ -36,28 +38,18 @@ void CheckLimits(const MachineInfo& machine, const double* angles, const std::st
 // Reads i, j, k, replaces a zero vector by (0, 0, 1) and brings any other to
 // unit length, telling the user about either, and shows the checked vector.
 void ReadCheckedVector(Fields& fields, double* vector, const LogMessageSink& log) {
-    double i = ReadFieldNumber(fields.Text(Field::E4));
-    double j = ReadFieldNumber(fields.Text(Field::E5));
-    double k = ReadFieldNumber(fields.Text(Field::E6));
-    double length = std::sqrt(i * i + j * j + k * k);
-    if (ZeroEps(length)) {
-        i = 0;
-        j = 0;
-        k = 1;
-        length = 1;
+    const NormalisedVector unit = NormaliseVector(ReadFieldNumber(fields.Text(Field::E4)),
+                                                  ReadFieldNumber(fields.Text(Field::E5)),
+                                                  ReadFieldNumber(fields.Text(Field::E6)));
+    if (unit.change == VectorChange::Zeroed) {
         log("Проверка ввода :");
         log("\t!! вектор={i,j,k} - нулевой.");
     }
-    if (!EqEps(length, 1)) {
+    if (unit.change == VectorChange::Scaled) {
         log("Проверка ввода :");
-        log("\t !! вектор={i,j,k} - не нормирован->нормируем... koef=" + FormatFixed(1 / length, 3) + " ");
-        i = i / length;
-        j = j / length;
-        k = k / length;
+        log("\t !! вектор={i,j,k} - не нормирован->нормируем... koef=" + FormatFixed(1 / unit.length, 3) + " ");
     }
-    vector[0] = i;
-    vector[1] = j;
-    vector[2] = k;
+    for (int axis = 0; axis < 3; ++axis) vector[axis] = unit.vector[axis];
     for (int axis = 0; axis < 3; ++axis)
         fields.SetText(kVectorFields[axis], FormatFixed(vector[axis], kVectorDecimals));
 }
@@ -158,7 +150,7 @@ constexpr Branch kBranches[MachineCount] = {
 
 void Solve(int machineIndex, int methodIndex, Fields& fields, const LogMessageSink& log) {
     if (!IsMachineIndex(machineIndex)) return;  // no row to read: nothing to calculate
-    const MachineInfo& machine = MachineTable[machineIndex];
+    const Machine& machine = BuiltInMachine(machineIndex);
     const bool anglesToVector = methodIndex == 0;
 
     double angles[AngleSlotCount] = {};
@@ -175,8 +167,7 @@ void Solve(int machineIndex, int methodIndex, Fields& fields, const LogMessageSi
 
     const std::string prefix = MessagePrefix(machineIndex);
     CheckLimits(machine, angles, prefix, log);
-    const int number = machine.Number;
-    const Branch& branch = kBranches[number];
+    const Branch& branch = kBranches[machineIndex];
     if (branch.spherical) fields.SetAuxVisible(false);
     if (anglesToVector) {
         // Typed angles of any size come into [-360, 360); the polar angle too,
@@ -193,11 +184,19 @@ void Solve(int machineIndex, int methodIndex, Fields& fields, const LogMessageSi
         if (branch.jTest && !ZeroEps(vector[1])) log(prefix + "! должно быть j=0 ");
         if (branch.iTest && !ZeroEps(vector[0])) log(prefix + "! должно быть i=0 ");
     }
-    if (branch.spherical)
-        TransformSpherical(methodIndex, angles, vector);
-    else if (number != MachineNoneIndex)
-        TransformScheme(machine.SchemeType, methodIndex, angles, vector);
-    if (!anglesToVector) {
+    if (anglesToVector) {
+        const ForwardResult forward = machine.Forward({angles[0], angles[1], angles[2]});
+        for (int axis = 0; axis < 3; ++axis) {
+            vector[axis] = forward.vector[axis];
+            angles[axis] = forward.angles[axis];
+        }
+    } else {
+        const InverseResult inverse = machine.Inverse({vector[0], vector[1], vector[2]});
+        for (int axis = 0; axis < 3; ++axis) vector[axis] = inverse.solvedVector[axis];
+        // The engine's four solutions in its twelve slots, as the texts below
+        // address them.
+        for (int slot = 0; slot < AngleSlotCount; ++slot)
+            angles[slot] = inverse.solutions[slot / 3].angles[slot % 3];
         if (branch.alternatives) ReportAlternativeSolutions(angles, prefix, log);
         if (branch.cStep200) StepInto200(angles[2]);
     }
@@ -211,7 +210,7 @@ void Solve(int machineIndex, int methodIndex, Fields& fields, const LogMessageSi
         for (int slot = 0; slot < 3; ++slot)
             fields.SetText(kAuxFields[slot], FormatFixed(angles[3 + slot], kAngleDecimals));
         // Tool along the C axis: any C reaches it.
-        if (machine.AxisPresent[2] == 1 && ZeroEps(vector[0]) && ZeroEps(vector[1]) && !ZeroEps(vector[2])) {
+        if (machine.AxisPresent(2) && ZeroEps(vector[0]) && ZeroEps(vector[1]) && !ZeroEps(vector[2])) {
             fields.SetText(Field::E3, "любое");
             fields.SetText(Field::E33, "любое");
         }

@@ -15,6 +15,7 @@
 #include "cli/commands.h"
 #include "cli/machine_argument.h"
 #include "engine/catalogue.h"
+#include "engine/machine.h"
 
 namespace kinecalc::cli {
 
@@ -67,14 +68,14 @@ void AddMachinesCommand(CLI::App& app, int& exitCode) {
                 Json row;
                 row["index"] = index;
                 row["name"] = MachineName(index);
-                row["scheme"] = MachineTable[index].SchemeType;
+                row["scheme"] = BuiltInMachine(index).Scheme();
                 row["axes"] = AxisSummary(index);
                 rows.push_back(row);
             }
             std::cout << DumpJson(rows) << "\n";
         } else {
             for (int index = 0; index < MachineCount; ++index)
-                std::cout << index << "\t" << MachineName(index) << "\t" << MachineTable[index].SchemeType
+                std::cout << index << "\t" << MachineName(index) << "\t" << BuiltInMachine(index).Scheme()
                           << "\t" << AxisSummary(index) << "\n";
         }
         exitCode = ExitOk;

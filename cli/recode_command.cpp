@@ -3,6 +3,7 @@
 #include <string>
 
 #include "batch/batch_command.h"
+#include "batch/interrupt_cleanup.h"
 #include "cli/commands.h"
 #include "cli/machine_argument.h"
 #include "cli/terminal_batch_ui.h"
@@ -51,6 +52,8 @@ void AddRecodeCommand(CLI::App& app, int& exitCode) {
     recode->add_flag("--open", arguments->open, "Open the finished log in the desktop's text viewer");
 
     recode->callback([arguments, &exitCode] {
+        // Ctrl-C or a closed terminal in the middle of a run leaves no temporary log.
+        RemoveTemporaryLogOnEarlyEnd();
         TerminalBatchUi ui(arguments->yes, arguments->open);
         const int machine = *ResolveMachineArgument(arguments->machine);
         const int method = arguments->nc ? 0 : 1;

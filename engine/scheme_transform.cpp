@@ -2,6 +2,7 @@
 
 #include "tolerance.h"
 #include "transforms.h"
+#include "unit_vector.h"
 
 namespace kinecalc {
 
@@ -160,16 +161,8 @@ void SolveSingleAxis(double x, double k, double* first, double* second) {
 void VectorToAngles(int type, double* v, double* s) {
     for (int n = 0; n < AngleSlotCount; ++n) s[n] = 0;
 
-    const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    if (ZeroEps(length)) {
-        v[0] = 0;
-        v[1] = 0;
-        v[2] = 1;
-    } else if (!EqEps(length, 1)) {
-        v[0] = v[0] / length;
-        v[1] = v[1] / length;
-        v[2] = v[2] / length;
-    }
+    const NormalisedVector unit = NormaliseVector(v[0], v[1], v[2]);
+    for (int axis = 0; axis < 3; ++axis) v[axis] = unit.vector[axis];
 
     switch (type) {
     case 0:

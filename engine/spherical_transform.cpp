@@ -2,6 +2,7 @@
 
 #include "tolerance.h"
 #include "transforms.h"
+#include "unit_vector.h"
 
 namespace kinecalc {
 
@@ -22,21 +23,10 @@ int TransformSpherical(int direction, double* angles, double* vector) {
         j = std::sin(theta) * std::sin(phi);
         k = std::cos(theta);
     } else {
-        i = vector[0];
-        j = vector[1];
-        k = vector[2];
-        double length = std::sqrt(i * i + j * j + k * k);
-        if (ZeroEps(length)) {
-            i = 0;
-            j = 0;
-            k = 1;
-        }
-        length = std::sqrt(i * i + j * j + k * k);
-        if (!EqEps(length, 1)) {
-            i = i / length;
-            j = j / length;
-            k = k / length;
-        }
+        const NormalisedVector unit = NormaliseVector(vector[0], vector[1], vector[2]);
+        i = unit.vector[0];
+        j = unit.vector[1];
+        k = unit.vector[2];
     }
 
     // The normal form both directions hand back.

@@ -169,8 +169,75 @@ TEST_F(BatchCommand, RecoderErrorIsReportedWithItsCodeAndNothingIsOpened) {
     ::testing::internal::GetCapturedStderr();
     const std::string text = "Ошибка работы с файлом.\n Код ошибки=-2 \n Расчет прерван....";
     EXPECT_EQ(log_, WithIntro({text}));
-    EXPECT_EQ(ui_.events, (std::vector<std::string>{"choose", "inform: " + text}));
+    ASSERT_EQ(ui_.events.size(), 3u);
+    EXPECT_EQ(ui_.events[1].rfind("confirm: ", 0), 0u);  // the folder is asked about first
+    EXPECT_EQ(ui_.events[2], "inform: " + text);
+    EXPECT_TRUE(fs::is_empty(folder_ / "part.up.log"));
 }
+
+#ifndef _WIN32
+// Whatever stands under the log's name is asked about, never followed: a
+// yes replaces a link (dangling or to a folder) by the log and leaves what
+// it pointed to alone, and a folder itself is never replaced.
+TEST_F(BatchCommand, AnyEntryUnderTheLogNameIsAskedAbout) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& log, const fs::path& folder);
+        BatchOutcome afterYes;
+    };
+    const Case cases[] = {
+        {"dangling link", [](const fs::path& log, const fs::path& folder) { fs::create_symlink(folder / "nowhere", log); },
+         BatchOutcome::Recoded},
+        {"link to a folder",
+         [](const fs::path& log, const fs::path& folder) {
+             fs::create_directory(folder / "target");
+             fs::create_directory_symlink(folder / "target", log);
+         },
+         BatchOutcome::Recoded},
+        {"folder", [](const fs::path& log, const fs::path&) { fs::create_directory(log); }, BatchOutcome::RecodeFailed},
+    };
+    const fs::path log = folder_ / "part.up.log";
+    const std::string question =
+        "LOG-Файл :\n " + PathOf("part.up.log") + " \n \t УЖЕ СУЩЕСТВУЕТ ! \n     Перезаписать....?  ";
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        for (const bool yes : {false, true}) {
+            fs::remove_all(folder_);
+            fs::create_directories(folder_);
+            WriteBytes(folder_ / "part.up", "A10\n");
+            entry.make(log, folder_);
+            const fs::file_type before = fs::symlink_status(log).type();
+            ui_ = ScriptedUi{};
+            ui_.choice = PathOf("part.up");
+            ui_.overwrite = yes;
+            log_.clear();
+            ::testing::internal::CaptureStderr();
+            const BatchOutcome outcome = Run(5, 0);
+            ::testing::internal::GetCapturedStderr();
+            ASSERT_GE(ui_.events.size(), 2u);
+            EXPECT_EQ(ui_.events[1], "confirm: " + question);
+            if (!yes) {
+                EXPECT_EQ(outcome, BatchOutcome::OverwriteDeclined);
+                EXPECT_EQ(fs::symlink_status(log).type(), before);
+                continue;
+            }
+            EXPECT_EQ(outcome, entry.afterYes);
+            if (entry.afterYes == BatchOutcome::Recoded) {
+                EXPECT_EQ(fs::symlink_status(log).type(), fs::file_type::regular);
+                EXPECT_EQ(ReadBytes(log).substr(0, 4), "A10 ");
+            } else {
+                EXPECT_EQ(log_.back(), "Ошибка работы с файлом.\n Код ошибки=-2 \n Расчет прерван....");
+                EXPECT_TRUE(fs::is_directory(fs::symlink_status(log)));
+                EXPECT_TRUE(fs::is_empty(log));
+            }
+            if (fs::exists(folder_ / "target")) {
+                EXPECT_TRUE(fs::is_empty(folder_ / "target"));
+            }
+            for (const std::string& name : testing::FolderEntries(folder_)) EXPECT_EQ(name.find(".tmp"), std::string::npos);
+        }
+    }
+}
+#endif
 
 TEST_F(BatchCommand, CancelledRecodingIsReportedAsAnAbort) {
     WriteBytes(folder_ / "part.up", "A10\n");

@@ -61,10 +61,17 @@ expect_text("clsf by name" "${log}" "$$ Machine -1 / Methods 1 ")
 run_case("missing file" 1 --machine 5 --clsf absent.cls)
 expect_text("missing file" "${err}" "Проверьте наличие Файла ->\n absent.cls \n Расчет прерван....")
 
+# A folder under the log's name is asked about like a log; after a yes its
+# rename fails, and the folder stays.
 file(MAKE_DIRECTORY "${WORK}/blocked.up.log")
 file(WRITE "${WORK}/blocked.up" "A1\n")
-run_case("recoder error" 1 --machine 5 --nc blocked.up)
+run_case("folder as log, no answer" 1 --machine 5 --nc blocked.up)
+expect_text("folder as log, no answer" "${err}" "Обработка алгоритма прервана.....")
+run_case("recoder error" 1 --machine 5 --nc blocked.up --yes)
 expect_text("recoder error" "${err}" "Ошибка работы с файлом.\n Код ошибки=-2 \n Расчет прерван....")
+if(NOT IS_DIRECTORY "${WORK}/blocked.up.log")
+  message(FATAL_ERROR "recoder error: the folder under the log's name is gone")
+endif()
 
 run_case("unknown machine" 2 --machine 18 --nc part.up)
 run_case("unknown name" 2 --machine dmu-125pb --nc part.up)

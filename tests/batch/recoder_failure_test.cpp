@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include <sys/resource.h>
 #endif
 
+#include "batch/log_writer.h"
 #include "batch/recoders.h"
 #include "tests/batch/test_files.h"
 
@@ -175,6 +177,24 @@ TEST_F(RecoderFailure, CancelledRunGivesItsCodeAndKeepsTheOlderLog) {
         EXPECT_EQ(FolderEntries(folder_), (std::vector<std::string>{"big.up", "big.up.log"}));
     }
 }
+
+#if !KINECALC_SANITIZED_BUILD
+// A line longer than the memory can hold fails the writer with its own flag,
+// and the run then leaves nothing on disk. (The whole run under a memory
+// limit is tested through the command line.)
+TEST_F(RecoderFailure, ReserveBeyondTheMemoryFailsTheWriterAndLeavesNothing) {
+    if (sizeof(std::size_t) < 8) GTEST_SKIP() << "a quarter of the address space may be had here";
+    LogWriter writer;
+    ASSERT_TRUE(writer.Open(folder_ / "p.up.log", folder_ / "p.up"));
+    writer.Append("first line\r\n");
+    EXPECT_EQ(writer.Reserve(std::numeric_limits<std::size_t>::max() / 4), nullptr);
+    EXPECT_TRUE(writer.Failed());
+    EXPECT_TRUE(writer.OutOfMemory());
+    EXPECT_NE(writer.Reserve(100), nullptr);  // room within the buffer is still there, to be dropped
+    EXPECT_FALSE(writer.Commit());
+    EXPECT_TRUE(FolderEntries(folder_).empty());
+}
+#endif
 
 TEST_F(RecoderFailure, LogNameAtTheLengthLimitIsWritten) {
     // 250 characters of source name give a log name of 254, within the

@@ -11,6 +11,20 @@
 #include <string>
 #include <vector>
 
+// Builds with AddressSanitizer, ThreadSanitizer or MemorySanitizer reserve
+// vast address space of their own and report huge allocations as errors: the
+// out-of-memory tests cannot run there.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KINECALC_SANITIZED_BUILD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define KINECALC_SANITIZED_BUILD 1
+#endif
+#endif
+#ifndef KINECALC_SANITIZED_BUILD
+#define KINECALC_SANITIZED_BUILD 0
+#endif
+
 namespace kinecalc::testing {
 
 inline std::string ReadBytes(const std::filesystem::path& path) {
