@@ -2,7 +2,11 @@
 
 #ifdef _WIN32
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
+
+#include <cstdio>
 
 namespace kinecalc::cli {
 
@@ -25,14 +29,35 @@ std::vector<std::string> Utf8Arguments(int argc, wchar_t** argv) {
     return arguments;
 }
 
+namespace {
+
+// A stream shown on a console gets its bytes untranslated (the C runtime
+// would read them in the old code page, and the console takes a lone LF as a
+// line end) and in whole pieces (one byte at a time, no UTF-8 letter of two
+// bytes would survive). Files and pipes keep the system's CR LF.
+void WriteWholeUtf8(std::FILE* stream, DWORD handle) {
+    DWORD mode = 0;
+    if (!GetConsoleMode(GetStdHandle(handle), &mode)) return;
+    std::fflush(stream);
+    _setmode(_fileno(stream), _O_BINARY);
+    std::setvbuf(stream, nullptr, _IOFBF, 1 << 14);
+}
+
+}  // namespace
+
 // Without a console (output to a file or a pipe) these calls fail and
 // change nothing; the bytes written are UTF-8 either way.
 Utf8Console::Utf8Console() : input_(GetConsoleCP()), output_(GetConsoleOutputCP()) {
     SetConsoleCP(CP_UTF8);
     SetConsoleOutputCP(CP_UTF8);
+    WriteWholeUtf8(stdout, STD_OUTPUT_HANDLE);
+    WriteWholeUtf8(stderr, STD_ERROR_HANDLE);
 }
 
 Utf8Console::~Utf8Console() {
+    // Everything shown before the console goes back to its code page.
+    std::fflush(stdout);
+    std::fflush(stderr);
     if (input_ != 0) SetConsoleCP(input_);
     if (output_ != 0) SetConsoleOutputCP(output_);
 }
