@@ -20,16 +20,31 @@ extern char** environ;
 
 namespace kinecalc {
 
+namespace {
+
+// An absolute path can never be taken for an option or a URL by the viewer.
+std::filesystem::path AbsolutePath(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(path), error);
+    // In the system's own spelling: Notepad is given C:\folder\name, not C:/folder/name.
+    return (error ? PathFromUtf8(path) : absolute).make_preferred();
+}
+
+}  // namespace
+
 std::string ViewerFailureLine(int code) { return "WinExec failed; error code = " + std::to_string(code); }
+
+#ifdef _WIN32
+std::wstring TextViewerCommandLine(const std::string& path) {
+    // No Windows file name holds a quote, so the quoted path is one argument.
+    return L"notepad \"" + AbsolutePath(path).wstring() + L"\"";
+}
+#endif
 
 TextViewerProcess TextViewerProcess::Start(const std::string& path) {
     TextViewerProcess viewer;
-    // An absolute path can never be taken for an option or a URL by the viewer.
-    std::error_code error;
-    std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(path), error);
-    if (error) absolute = PathFromUtf8(path);
 #ifdef _WIN32
-    std::wstring commandLine = L"notepad \"" + absolute.wstring() + L"\"";
+    std::wstring commandLine = TextViewerCommandLine(path);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
@@ -45,7 +60,7 @@ TextViewerProcess TextViewerProcess::Start(const std::string& path) {
 #else
     // The path is one argument of its own: no shell ever sees it.
     std::string program = "xdg-open";
-    std::string argument = absolute.string();
+    std::string argument = AbsolutePath(path).string();
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
     viewer.startError_ = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);

@@ -11,6 +11,11 @@ namespace kinecalc {
 // ended with a failure (the code, or the launcher's exit status).
 std::string ViewerFailureLine(int code);
 
+#ifdef _WIN32
+// The command line the viewer is started with: Notepad on the absolute path.
+std::wstring TextViewerCommandLine(const std::string& path);
+#endif
+
 class TextViewerProcess {
 public:
     // Starts the viewer on path (xdg-open, or notepad on Windows).

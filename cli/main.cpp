@@ -2,16 +2,17 @@
 #include <algorithm>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/windows_console.h"
 
 namespace {
 
 // The argument parser takes "-.5" for a short option named "."; a number
 // written that way gets its leading zero, which reads as the same value.
-std::vector<std::string> WithLeadingZeros(int argc, char** argv) {
-    std::vector<std::string> arguments(argv + 1, argv + argc);
+std::vector<std::string> WithLeadingZeros(std::vector<std::string> arguments) {
     for (std::string& argument : arguments) {
         if (argument == "--") break;  // what follows is passed as it stands
         if (argument.size() > 2 && argument[0] == '-' && argument[1] == '.' && argument[2] >= '0' &&
@@ -21,9 +22,7 @@ std::vector<std::string> WithLeadingZeros(int argc, char** argv) {
     return arguments;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(std::vector<std::string> arguments) {
     CLI::App app{"kinecalc-cli: five-axis kinematics calculator and part-program recoder", "kinecalc-cli"};
     app.require_subcommand(1);
     int exitCode = kinecalc::cli::ExitOk;
@@ -31,7 +30,7 @@ int main(int argc, char** argv) {
     kinecalc::cli::AddRecodeCommand(app, exitCode);
     kinecalc::cli::AddCheckCommand(app, exitCode);
     try {
-        std::vector<std::string> arguments = WithLeadingZeros(argc, argv);
+        arguments = WithLeadingZeros(std::move(arguments));
         std::reverse(arguments.begin(), arguments.end());  // the parser takes them last first
         app.parse(arguments);
     } catch (const CLI::CallForHelp& e) {
@@ -44,3 +43,15 @@ int main(int argc, char** argv) {
     }
     return exitCode;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Windows passes file names with any letters only to a wide entry point.
+int wmain(int argc, wchar_t** argv) {
+    const kinecalc::cli::Utf8Console console;
+    return Run(kinecalc::cli::Utf8Arguments(argc, argv));
+}
+#else
+int main(int argc, char** argv) { return Run(std::vector<std::string>(argv + 1, argv + argc)); }
+#endif

@@ -34,7 +34,14 @@ int TerminalBatchUi::OpenForViewing(const std::string& logPath) {
     if (!openLog_) return 0;
     TextViewerProcess viewer = TextViewerProcess::Start(logPath);
     if (viewer.StartError() != 0) return viewer.StartError();
+#ifdef _WIN32
+    // Notepad is the viewer itself, not a launcher that hands the file on:
+    // once it has started there is nothing more to learn, and waiting would
+    // hold the terminal until it is closed.
+    return 0;
+#else
     return viewer.WaitExit();
+#endif
 }
 
 void TerminalBatchUi::PrintOutcome(BatchOutcome outcome) const {

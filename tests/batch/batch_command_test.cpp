@@ -175,6 +175,7 @@ TEST_F(BatchCommand, RecoderErrorIsReportedWithItsCodeAndNothingIsOpened) {
     EXPECT_TRUE(fs::is_empty(folder_ / "part.up.log"));
 }
 
+// Not built for Windows, where making a symbolic link takes a privilege.
 #ifndef _WIN32
 // Whatever stands under the log's name is asked about, never followed: a
 // yes replaces a link (dangling or to a folder) by the log and leaves what

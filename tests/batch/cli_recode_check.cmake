@@ -1,18 +1,23 @@
-# Runs kinecalc-cli recode through its outcomes: cmake -DCLI=... -DWORK=... -P this file.
+# Runs kinecalc-cli recode through its outcomes: cmake -DCLI=... -DWORK=... -P this file
+# (-DEMULATOR=wine|... for a cross-built one, its words joined by "|").
 # Standard input is an empty file, so no run can wait for an answer.
+string(REPLACE "|" ";" emulator "${EMULATOR}")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/no-answer.txt" "")
 file(WRITE "${WORK}/part.up" "A10\nB20\n")
 
 function(run_case name expected_status)
-  execute_process(COMMAND "${CLI}" recode ${ARGN}
+  execute_process(COMMAND ${emulator} "${CLI}" recode ${ARGN}
                   WORKING_DIRECTORY "${WORK}"
                   INPUT_FILE "${WORK}/no-answer.txt"
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL expected_status)
     message(FATAL_ERROR "${name}: exit status ${status}, expected ${expected_status}\n${out}\n${err}")
   endif()
+  # The terminal's line ends are the system's: CR LF on Windows.
+  string(REPLACE "\r\n" "\n" out "${out}")
+  string(REPLACE "\r\n" "\n" err "${err}")
   set(out "${out}" PARENT_SCOPE)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
@@ -40,6 +45,13 @@ endif()
 run_case("overwrite with --yes" 0 --machine none --nc part.up --yes)
 file(READ "${WORK}/part.up.log" log)
 expect_text("overwrite with --yes" "${log}" "B20                   $$  ")
+
+# A name with Cyrillic letters and blanks reaches the file system whole.
+file(WRITE "${WORK}/деталь 1 (копия).up" "A10\n")
+run_case("name with Cyrillic letters and blanks" 0 --machine 5 --nc "деталь 1 (копия).up")
+expect_text("name with Cyrillic letters and blanks" "${out}" "Файл  ->\n деталь 1 (копия).up.log \n создан ... \n")
+file(READ "${WORK}/деталь 1 (копия).up.log" log)
+expect_text("name with Cyrillic letters and blanks" "${log}" "A10                   $$  ")
 
 file(WRITE "${WORK}/part.cls" "GOTO/1,2,3,0,0,1\n")
 run_case("clsf by name" 0 --machine "Cферическиe" --clsf part.cls)

@@ -4,6 +4,8 @@
 // in the child-process tests).
 #include <gtest/gtest.h>
 
+// POSIX signals and exit handlers as the toolkit uses them on Linux: not
+// built for Windows, which has neither.
 #ifndef _WIN32
 #include <csignal>
 #include <cstdlib>

@@ -2,6 +2,8 @@
 // the read and write bits of its source under the umask.
 #include <gtest/gtest.h>
 
+// POSIX permission bits and the umask: not built for Windows, whose files
+// carry no such mode.
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/types.h>

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #endif
 
@@ -128,6 +130,27 @@ TEST_F(RecoderFailure, WriteFailingMidwayGivesMinusTwoAndKeepsTheOlderLog) {
             result = recoder.recode(folder_ / "big.cls", folder_ / "big.cls.log", {});
         }
         const std::string text = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, RecodeWriteError) << recoder.name;
+        EXPECT_NE(text.find("на 'запись'"), std::string::npos);
+        EXPECT_EQ(ReadBytes(folder_ / "big.cls.log"), "older log\r\n");
+        EXPECT_EQ(FolderEntries(folder_), (std::vector<std::string>{"big.cls", "big.cls.log"}));
+    }
+}
+#else
+// Windows has no limit on the size of a process's files. A write fails there
+// when another program holds the older log open without letting it be
+// deleted: the finished log cannot take its place.
+TEST_F(RecoderFailure, OlderLogHeldOpenGivesMinusTwoAndStaysAsItWas) {
+    WriteBytes(folder_ / "big.cls", LargeSource());
+    for (const RecoderKind& recoder : kRecoders) {
+        WriteBytes(folder_ / "big.cls.log", "older log\r\n");
+        const HANDLE held = CreateFileW((folder_ / "big.cls.log").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        ::testing::internal::CaptureStderr();
+        const int result = recoder.recode(folder_ / "big.cls", folder_ / "big.cls.log", {});
+        const std::string text = ::testing::internal::GetCapturedStderr();
+        CloseHandle(held);
         EXPECT_EQ(result, RecodeWriteError) << recoder.name;
         EXPECT_NE(text.find("на 'запись'"), std::string::npos);
         EXPECT_EQ(ReadBytes(folder_ / "big.cls.log"), "older log\r\n");

@@ -79,6 +79,17 @@ TEST_F(FakeLauncher, ALauncherThatCannotStartGivesItsErrorCode) {
     EXPECT_NE(viewer.StartError(), 0);
     EXPECT_EQ(viewer.PollExit(), 0);
 }
+#else
+// Windows finds Notepad in its own folder whatever PATH holds, and a stand-in
+// for it cannot be put first; what is checked is the command line Notepad is
+// started with, which must name the whole file as one argument.
+TEST(TextViewerCommandLine, GivesNotepadTheAbsolutePathInQuotes) {
+    EXPECT_EQ(TextViewerCommandLine("C:\\Логи\\деталь 1 (копия).up.log"),
+              L"notepad \"C:\\Логи\\деталь 1 (копия).up.log\"");
+    EXPECT_EQ(TextViewerCommandLine("D:/Программы УП/вал.cls.log"), L"notepad \"D:\\Программы УП\\вал.cls.log\"");
+    EXPECT_EQ(TextViewerCommandLine("деталь 1.up.log"),
+              L"notepad \"" + (std::filesystem::current_path() / L"деталь 1.up.log").wstring() + L"\"");
+}
 #endif
 
 TEST(ViewerFailureLine, CarriesTheCode) {

@@ -22,7 +22,10 @@ std::string Fixed8(double value) {
     return std::string(text, FormatFixed8(text, value));
 }
 
+// A log is the same bytes on every system, so the reference is glibc's
+// printf: Windows' C library prints a negative NaN without its sign.
 std::string Printf8(double value) {
+    if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
     char text[FixedTextCapacity];
     std::snprintf(text, sizeof text, "%.8f", value);
     return text;

@@ -10,6 +10,7 @@
 
 #include "number_text/decimal_parse.h"
 #include "number_text/fixed_format.h"
+#include "tests/c_library_reference.h"
 
 namespace kinecalc {
 namespace {
@@ -49,7 +50,7 @@ TEST(ReadFieldNumber, AgreesWithStrtodOnRandomDecimalText) {
         std::string text;
         const int length = static_cast<int>(random() % 14);
         for (int c = 0; c < length; ++c) text += alphabet[random() % alphabet.size()];
-        const double expected = std::strtod(text.c_str(), nullptr);
+        const double expected = testing::ReferenceStrtod(text.c_str(), nullptr);
         const double actual = ReadFieldNumber(text);
         ASSERT_EQ(std::memcmp(&expected, &actual, sizeof expected), 0) << '"' << text << '"';
     }
@@ -66,7 +67,8 @@ TEST(ScanNumbers, AgreesWithSscanfOnRandomDecimalText) {
         for (int c = 0; c < length; ++c) text += alphabet[random() % alphabet.size()];
         double expected[3] = {0, 0, 0};
         double actual[3] = {0, 0, 0};
-        const int expectedCount = std::sscanf(text.c_str(), "%lf %lf %lf", &expected[0], &expected[1], &expected[2]);
+        const int expectedCount =
+            testing::ReferenceSscanf(text.c_str(), "%lf %lf %lf", &expected[0], &expected[1], &expected[2]);
         const int actualCount = ScanNumbers(text, actual, 3);
         ASSERT_EQ(actualCount, expectedCount < 0 ? 0 : expectedCount) << '"' << text << '"';
         for (int i = 0; i < actualCount; ++i) ASSERT_EQ(actual[i], expected[i]) << '"' << text << '"';
@@ -115,7 +117,8 @@ TEST(FormatFixed, IsPrintfSizedToContent) {
 TEST(FormatFixed, KeepsThePointUnderACommaLocale) {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
     const char* comma = nullptr;
-    for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+    // Glibc's names, then Windows' ones.
+    for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "Russian_Russia.1251", "ru-RU"})
         if (std::setlocale(LC_NUMERIC, name)) {
             comma = name;
             break;
