@@ -75,7 +75,7 @@ TEST_F(LogFileMode, ReplacedLogKeepsItsModeAndNewLogTakesTheSources) {
             }
             {
                 Umask mask(c.mask);
-                ASSERT_EQ(recode(2, 0, source, log, {}), 2);
+                ASSERT_EQ(recode(2, 0, source, log, {}, nullptr), 2);
             }
             EXPECT_EQ(ModeOf(log), c.expected);
         }
