@@ -16,7 +16,9 @@ void TFormMain::AddProgramCheckCommand() {
     button->setToolTip(QStringLiteral("Проверить всю УП или CLSF на выбранном станке: пределы хода, скачки осей, "
                                       "полюс; график и таблица находок.\nФайл, брошенный на окно с Ctrl или Shift, "
                                       "тоже проверяется."));
-    button->setGeometry(166, 246, 180, 22);
+    // Right of the one-line input's caption, clear of the batch button's note, the
+    // suppress box and the auxiliary angle fields of either method.
+    button->setGeometry(279, 142, 180, 22);
     button->show();
     connect(button, &QPushButton::clicked, this, &TFormMain::ButtonProgramCheckClick);
 }

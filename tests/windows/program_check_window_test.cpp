@@ -1,17 +1,22 @@
 // The program-check window on a small program: the table lists every
 // finding, a click centres the plot there and shows the source around it,
 // and the exports write what the window shows.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
-#include <QMimeData>
-#include <QUrl>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include "calculator/windows/form_program_check.h"
+#include "calculator/windows/multi_row_tab_control.h"
 #include "calculator/windows/program_check_command.h"
 #include "calculator/windows/program_plot.h"
 #include "window_fixture.h"
@@ -124,6 +129,32 @@ TEST_F(ProgramCheckWindowTest, MainWindowOffersTheCommand) {
     auto* button = main.findChild<QPushButton*>(QStringLiteral("ButtonProgramCheck"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), QStringLiteral("Проверка программы"));
+}
+
+// The button joined a page laid out without it: it must not hide any control
+// or text of that page (the suppress box once sat under it), in either method.
+TEST_F(ProgramCheckWindowTest, CommandCoversNothingOfThePage) {
+    auto* button = main.findChild<QPushButton*>(QStringLiteral("ButtonProgramCheck"));
+    ASSERT_NE(button, nullptr);
+    auto* methods = main.findChild<MultiRowTabControl*>(QStringLiteral("TabControlMethods"));
+    ASSERT_NE(methods, nullptr);
+    for (int method = 0; method < methods->count(); ++method) {
+        methods->setCurrentIndex(method);
+        QApplication::processEvents();
+        const QRect area(button->mapTo(&main, QPoint(0, 0)), button->size());
+        for (QWidget* other : main.findChildren<QWidget*>()) {
+            if (other == button || !other->isVisible() || other->isAncestorOf(button) || button->isAncestorOf(other)) {
+                continue;
+            }
+            if (other->children().isEmpty() || qobject_cast<QLabel*>(other) || qobject_cast<QAbstractButton*>(other) ||
+                qobject_cast<QLineEdit*>(other)) {
+                const QRect rect(other->mapTo(&main, QPoint(0, 0)), other->size());
+                EXPECT_FALSE(area.intersects(rect))
+                    << "method " << method << ": covers " << other->objectName().toStdString() << " ("
+                    << other->metaObject()->className() << ")";
+            }
+        }
+    }
 }
 
 }  // namespace
