@@ -11,6 +11,7 @@
 #include "calculator/windows/form_about.h"
 #include "calculator/windows/svg_pixmap.h"
 #include "engine/catalogue.h"
+#include "tests/expected_axis_summaries.h"
 #include "window_fixture.h"
 
 namespace kinecalc::test {
@@ -230,26 +231,7 @@ TEST_F(MainWindowTest, NothingIsClippedForAnyMachineOrMethod) {
 // Under any locale, a decimal comma one included (this suite also runs under
 // one), the status bar and the caption carry their texts exactly.
 TEST_F(MainWindowTest, StatusBarAndCaptionOfEveryMachineKeepThePoint) {
-    const char* const summaries[MachineCount] = {
-        "Cферическиe - оси Theta (+0.0,+180.0), Phi (+0.0,+360.0)",
-        "MAG3ex - оси A (-110.0,+110.0), C (-360.0,+360.0)",
-        "Variaxis-630 - оси A (-120.0,+30.0), C (-360.0,+360.0)",
-        "DMU-50ev - оси B (+0.0,+180.0), C (-360.0,+360.0)",
-        "DMU-125PA - оси A (-120.0,+10.0), C (-360.0,+360.0)",
-        "DMU-125PB - оси B (+0.0,+180.0), C (-360.0,+360.0)",
-        "DMU-200PT - оси B (+0.0,+180.0), C (-360.0,+360.0)",
-        "V-STAR (+POGO) - оси B (-110.0,+110.0), C (-400.0,+400.0)",
-        "BФ-5BC - оси B (-110.0,+110.0), C (-360.0,+360.0)",
-        "FSQV-80KR - оси A (-180.0,+30.0), B (-90.0,+90.0)",
-        "MA655c5 - оси A (-21.5,+21.5), B (-21.5,+21.5)",
-        ">ФП-14В7 - оси A (-21.5,+21.5), B (-21.5,+21.5)",
-        "NC-1325IP - оси B (-105.0,+105.0), C (-200.0,+200.0)",
-        "PФП-6K - оси A (-30.0,+30.0), C (-270.0,+270.0)",
-        "AGP630-800b - оси B (-360.0,+360.0)",
-        "DMU-35M - оси B (-15.0,+105.0), C (-360.0,+360.0)",
-        "Kлеп. авт. Ipac - оси A (-180.0,+180.0)",
-        "none - оси ",
-    };
+    const auto& summaries = kExpectedAxisSummaries;
     const char* const names[MachineCount] = {
         "Cферическиe", "MAG3ex",    "Variaxis-630", "DMU-50ev",    "DMU-125PA", "DMU-125PB",
         "DMU-200PT",   "V-STAR (+POGO)", "BФ-5BC", "FSQV-80KR", "MA655c5",   ">ФП-14В7",
