@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "batch/path_text.h"
 #include "cli/machine_argument.h"
 #include "engine/catalogue.h"
 
@@ -15,7 +16,7 @@ void AddMachineFileOption(CLI::App* command, std::vector<std::string>& files) {
 
 MachineLoad LoadOwnMachines(const std::vector<std::string>& files) {
     std::vector<std::filesystem::path> paths = MachineFilesIn(DefaultMachineFolder());
-    for (const std::string& file : files) paths.emplace_back(file);
+    for (const std::string& file : files) paths.push_back(PathFromUtf8(file));
     MachineLoad load = LoadMachineFiles(paths);
     for (const MachineFinding& finding : load.findings) std::cerr << FormatFinding(finding) << "\n";
     return load;

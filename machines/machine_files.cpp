@@ -381,7 +381,9 @@ void ParseMachineText(const std::string& text, const std::string& fileName, Mach
 MachineLoad LoadMachineFiles(const std::vector<std::filesystem::path>& files) {
     MachineLoad load;
     for (const std::filesystem::path& path : files) {
-        const std::string name = path.string();
+        // UTF-8 on every system: string() would give Windows' ANSI code page.
+        const std::u8string utf8Name = path.u8string();
+        const std::string name(utf8Name.begin(), utf8Name.end());
         std::error_code error;
         const std::uintmax_t size = std::filesystem::file_size(path, error);
         std::ifstream stream(path, std::ios::binary);
@@ -410,12 +412,21 @@ std::vector<std::filesystem::path> MachineFilesIn(const std::filesystem::path& f
 }
 
 std::filesystem::path DefaultMachineFolder() {
+#ifdef _WIN32
+    // Windows keeps a user's settings under %APPDATA%; read wide, since the
+    // user's name may have letters outside the ANSI code page.
+    const wchar_t* appData = _wgetenv(L"APPDATA");
+    if (appData && *appData && std::filesystem::path(appData).is_absolute())
+        return std::filesystem::path(appData) / L"kinecalc" / L"machines";
+    return {};
+#else
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config && *config && std::filesystem::path(config).is_absolute())
         return std::filesystem::path(config) / "kinecalc" / "machines";
     const char* home = std::getenv("HOME");
     if (home && *home) return std::filesystem::path(home) / ".config" / "kinecalc" / "machines";
     return {};
+#endif
 }
 
 std::string OwnAxisSummary(const OwnMachineDescription& machine) {

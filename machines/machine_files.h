@@ -40,7 +40,7 @@ MachineLoad LoadMachineFiles(const std::vector<std::filesystem::path>& files);
 std::vector<std::filesystem::path> MachineFilesIn(const std::filesystem::path& folder);
 
 // $XDG_CONFIG_HOME/kinecalc/machines, else $HOME/.config/kinecalc/machines;
-// empty when neither variable is set.
+// on Windows %APPDATA%\kinecalc\machines; empty when no variable is set.
 std::filesystem::path DefaultMachineFolder();
 
 // "name - оси B (-115.0,+115.0), C (-99999.0,+99999.0)", as the catalogue's

@@ -19,12 +19,19 @@ inline HMODULE UniversalCRuntime() {
     static const HMODULE module = LoadLibraryW(L"ucrtbase.dll");
     return module;
 }
+
+// A function of the runtime by name, as the type the caller knows it has
+// (through void* since FARPROC is a function type of its own).
+template <typename Function>
+Function UniversalCRuntimeFunction(const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(UniversalCRuntime(), name)));
+}
 #endif
 
 inline double ReferenceStrtod(const char* text, char** end) {
 #ifdef _WIN32
     using Strtod = double (*)(const char*, char**);
-    static const auto strtod = reinterpret_cast<Strtod>(GetProcAddress(UniversalCRuntime(), "strtod"));
+    static const auto strtod = UniversalCRuntimeFunction<Strtod>("strtod");
     return strtod(text, end);
 #else
     return std::strtod(text, end);
@@ -37,8 +44,7 @@ inline int ReferenceSscanf(const char* text, const char* format, ...) {
 #ifdef _WIN32
     // What the runtime's own sscanf calls: no options, a text ended by its zero.
     using CommonVsscanf = int (*)(unsigned long long, const char*, std::size_t, const char*, void*, va_list);
-    static const auto vsscanf =
-        reinterpret_cast<CommonVsscanf>(GetProcAddress(UniversalCRuntime(), "__stdio_common_vsscanf"));
+    static const auto vsscanf = UniversalCRuntimeFunction<CommonVsscanf>("__stdio_common_vsscanf");
     const int result = vsscanf(0, text, static_cast<std::size_t>(-1), format, nullptr, arguments);
 #else
     const int result = std::vsscanf(text, format, arguments);

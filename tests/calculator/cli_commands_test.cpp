@@ -237,12 +237,22 @@ TEST_F(CliOwnMachines, ListedSolvedAndExported) {
 TEST_F(CliOwnMachines, SearchFolderIsRead) {
     std::filesystem::create_directories(folder_ / "kinecalc" / "machines");
     Write("kinecalc/machines/t.json", kTrunnion);
+    // The folder the program looks in: under XDG_CONFIG_HOME, or APPDATA on Windows.
+#ifdef _WIN32
+    const wchar_t* variable = L"APPDATA";
+    const wchar_t* saved = _wgetenv(variable);
+    const std::wstring keep = saved ? saved : L"";
+    _wputenv_s(variable, folder_.c_str());
+    const CliRun list = RunCli({"machines", "--json"});
+    _wputenv_s(variable, keep.c_str());
+#else
     const char* saved = std::getenv("XDG_CONFIG_HOME");
     const std::string keep = saved ? saved : "";
     ::setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
     const CliRun list = RunCli({"machines", "--json"});
     if (saved) ::setenv("XDG_CONFIG_HOME", keep.c_str(), 1);
     else ::unsetenv("XDG_CONFIG_HOME");
+#endif
     const nlohmann::json rows = nlohmann::json::parse(list.out);
     ASSERT_EQ(rows.size(), 19u);
     EXPECT_EQ(rows[18]["name"], "Trunnion A/C");

@@ -1,4 +1,6 @@
-# Runs kinecalc-cli check through its outcomes: cmake -DCLI=... -DWORK=... -P this file.
+# Runs kinecalc-cli check through its outcomes: cmake -DCLI=... -DWORK=... -P this file
+# (-DEMULATOR=wine|... for a cross-built one, its words joined by "|").
+string(REPLACE "|" ";" emulator "${EMULATOR}")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/clean.nc" "G90 G1 X0 A-10 C0\nX10\nA-12 C5\n")
@@ -7,12 +9,13 @@ file(WRITE "${WORK}/faults.nc" "G1 A0 C0\nA15\nA20\nA0 C90\n")
 file(WRITE "${WORK}/tool.cls" "GOTO/1,2,3,0,0,1\nGOTO/1,2,3,0.5,0,0.8660254037844386\n")
 
 function(run_case name expected_status)
-  execute_process(COMMAND "${CLI}" check ${ARGN}
+  execute_process(COMMAND ${emulator} "${CLI}" check ${ARGN}
                   WORKING_DIRECTORY "${WORK}"
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL expected_status)
     message(FATAL_ERROR "${name}: exit status ${status}, expected ${expected_status}\n${out}\n${err}")
   endif()
+  string(REPLACE "\r\n" "\n" out "${out}")
   set(out "${out}" PARENT_SCOPE)
 endfunction()
 
@@ -69,7 +72,15 @@ run_case("clsf with a start pose and angles" 3 --machine 4 --clsf tool.cls --fro
 file(READ "${WORK}/out.csv" csv)
 # The pole keeps C where the start pose had it; A cannot lean positive, so
 # the second vector takes A -30 with C -90 (exact doubles, shortest texts).
-string(REGEX MATCH "^line,A,C,i,j,k\n1,0,90,0,-0,1\n2,-30.00000051174484,-89.99999539429643,0.4999999999999971,5.3589793411275566e-08,0.8660254037844386\n$" head "${csv}")
+# The doubles are the system math library's: Windows' cosine of an angle this
+# near 90 degrees differs from Linux's in the last bits, so there j's last
+# digits are left free.
+if(emulator)
+  set(j "5\\.35897934112[0-9]+e-08")
+else()
+  set(j "5\\.3589793411275566e-08")
+endif()
+string(REGEX MATCH "^line,A,C,i,j,k\n1,0,90,0,-0,1\n2,-30.00000051174484,-89.99999539429643,0.4999999999999971,${j},0.8660254037844386\n$" head "${csv}")
 if(NOT head)
   message(FATAL_ERROR "angles CSV:\n${csv}")
 endif()

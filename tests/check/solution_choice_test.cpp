@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <random>
 
 #include "check/solution_choice.h"
@@ -110,7 +111,7 @@ TEST(SolutionChoice, VectorBeyondTheHeadsReachIsUnreachable) {
     ASSERT_EQ(FindingTexts(result), (std::vector<std::string>{"unreachable@2"}));
     EXPECT_FALSE(result.findings[0].hasLimit);
     EXPECT_EQ(result.findings[0].axis, -1);
-    EXPECT_NEAR(result.findings[0].value, 2 * std::atan2(0.8, 0.6) * 180 / M_PI, 1e-6);
+    EXPECT_NEAR(result.findings[0].value, 2 * std::atan2(0.8, 0.6) * 180 / std::numbers::pi, 1e-6);
 }
 
 TEST(SolutionChoice, AtThePoleTheFreeAxisStaysWhereItWas) {

@@ -67,7 +67,10 @@ TEST(Catalogue, AxisSummariesOfEveryRow) {
 // comma; the limits keep their point.
 TEST(Catalogue, AxisSummariesKeepThePointUnderACommaLocale) {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    if (std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") == nullptr) GTEST_SKIP() << "no ru_RU.UTF-8 locale is installed";
+    // The Russian locale by its POSIX name, or by its Windows one.
+    if (std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "Russian_Russia.1251") == nullptr)
+        GTEST_SKIP() << "no Russian locale is installed";
+    ASSERT_EQ(std::localeconv()->decimal_point, std::string(","));
     std::vector<std::string> summaries;
     for (int row = 0; row < MachineCount; ++row) summaries.push_back(AxisSummary(row));
     std::setlocale(LC_NUMERIC, previous.c_str());

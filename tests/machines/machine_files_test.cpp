@@ -182,6 +182,13 @@ TEST(MachineFiles, FolderLoadsEveryGoodFileAndReportsTheOthers) {
     std::filesystem::remove_all(folder);
 }
 
+#ifdef _WIN32
+TEST(MachineFiles, DefaultFolderIsUnderApplicationData) {
+    const std::wstring appData = _wgetenv(L"APPDATA");
+    ASSERT_FALSE(appData.empty());
+    EXPECT_EQ(DefaultMachineFolder(), std::filesystem::path(appData) / L"kinecalc" / L"machines");
+}
+#else
 TEST(MachineFiles, DefaultFolderFollowsXdgConfigHome) {
     const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
     const std::string keep = savedConfig ? savedConfig : "";
@@ -193,6 +200,7 @@ TEST(MachineFiles, DefaultFolderFollowsXdgConfigHome) {
     if (savedConfig) ::setenv("XDG_CONFIG_HOME", keep.c_str(), 1);
     else ::unsetenv("XDG_CONFIG_HOME");
 }
+#endif
 
 }  // namespace
 }  // namespace kinecalc
