@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "batch/path_text.h"
 #include "calculator/windows/form_main.h"
 #include "calculator/windows/form_message.h"
 #include "calculator/windows/own_machine_picture.h"
@@ -27,11 +28,12 @@ void SetColor(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
-// The XDG folder where the system has one, else Qt's configuration folder.
+// The folder kinecalc-cli reads too (XDG, or %APPDATA% on Windows), else
+// Qt's configuration folder.
 std::filesystem::path UserMachineFolder() {
     const std::filesystem::path folder = DefaultMachineFolder();
     if (!folder.empty()) return folder;
-    return std::filesystem::path(
+    return PathFromUtf8(
         (QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/machines")).toStdString());
 }
 
