@@ -12,14 +12,16 @@ set(ENV{WINEDLLOVERRIDES} "mscoree,mshtml=")
 # lives until 60 seconds after the last program ended; the wine_server_stop
 # cleanup ends it earlier.
 set(streams INPUT_FILE /dev/null OUTPUT_FILE "${PREFIX}.log" ERROR_FILE "${PREFIX}.log")
-execute_process(COMMAND "${WINESERVER}" --persistent=60 ${streams})
 if(NOT EXISTS "${PREFIX}/system.reg")
   execute_process(COMMAND "${WINE}" wineboot --init RESULT_VARIABLE result ${streams})
+  # The server writes the new registry to disk when it ends: wait for that.
+  execute_process(COMMAND "${WINESERVER}" --wait ${streams})
   if(NOT EXISTS "${PREFIX}/system.reg")
     file(READ "${PREFIX}.log" output)
     message(FATAL_ERROR "wineboot could not make ${PREFIX} (exit ${result}):\n${output}")
   endif()
 endif()
+execute_process(COMMAND "${WINESERVER}" --persistent=60 ${streams})
 # Any program brings the services up.
 execute_process(COMMAND "${WINE}" cmd.exe /c exit RESULT_VARIABLE result ${streams})
 if(NOT result EQUAL 0)
