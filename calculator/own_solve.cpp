@@ -13,11 +13,13 @@ constexpr Field kAngleFields[3] = {Field::E1, Field::E2, Field::E3};
 constexpr Field kVectorFields[3] = {Field::E4, Field::E5, Field::E6};
 constexpr Field kAuxFields[3] = {Field::E11, Field::E22, Field::E33};
 
-std::string SolutionText(const OwnMachine& machine, const MachineSolution& solution) {
+// At a pole the free axis takes any angle, as its field says.
+std::string SolutionText(const OwnMachine& machine, const MachineSolution& solution, int freeSlot) {
     std::string text;
     for (int slot = 0; slot < 3; ++slot) {
         if (!machine.AxisPresent(slot)) continue;
-        text += std::string(machine.AxisName(slot)) + "=" + FormatFixed(solution.angles[slot], 5) + "  ";
+        text += std::string(machine.AxisName(slot)) + "=" +
+                (slot == freeSlot ? std::string("любое") : FormatFixed(solution.angles[slot], 5)) + "  ";
     }
     return text + (solution.withinLimits ? "в пределах" : "вне пределов");
 }
@@ -49,7 +51,7 @@ void SolveGeneral(const OwnMachine& machine, int methodIndex, Fields& fields, co
             FormatFixed(inverse.deviation, 5) + "°");
     }
     for (int n = 0; n < result.count; ++n)
-        log(prefix + "Решение " + std::to_string(n + 1) + ": " + SolutionText(machine, result.solutions[n]));
+        log(prefix + "Решение " + std::to_string(n + 1) + ": " + SolutionText(machine, result.solutions[n], inverse.freeSlot));
 
     // The fields show the two branches; a single branch leaves the auxiliary
     // angles at 0, as the catalogue rows with one solution do.

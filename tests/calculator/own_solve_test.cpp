@@ -117,6 +117,8 @@ TEST(OwnSolve, GeneralMachineAtThePoleAndOutOfReach) {
     EXPECT_EQ(pole.fields.Text(Field::E1), "0.00000");
     EXPECT_EQ(pole.fields.Text(Field::E3), "любое");
     EXPECT_EQ(pole.fields.Text(Field::E33), "любое");
+    ASSERT_FALSE(pole.messages.empty());
+    EXPECT_EQ(pole.messages[0], "Trunnion A/C>Решение 1: A=0.00000  C=любое  в пределах");
 
     OwnMachineDescription d;
     d.name = "Tilt";
