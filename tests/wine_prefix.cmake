@@ -22,8 +22,14 @@ if(NOT EXISTS "${PREFIX}/system.reg")
   endif()
 endif()
 execute_process(COMMAND "${WINESERVER}" --persistent=60 ${streams})
-# Any program brings the services up.
-execute_process(COMMAND "${WINE}" cmd.exe /c exit RESULT_VARIABLE result ${streams})
+# Any program brings the services up. Wine fails about one start in 2,000
+# before the program runs, so a failed start is tried again.
+foreach(attempt RANGE 2)
+  execute_process(COMMAND "${WINE}" cmd.exe /c exit RESULT_VARIABLE result ${streams})
+  if(result EQUAL 0)
+    break()
+  endif()
+endforeach()
 if(NOT result EQUAL 0)
   file(READ "${PREFIX}.log" output)
   message(FATAL_ERROR "Wine cannot run a program in ${PREFIX} (exit ${result}):\n${output}")

@@ -3,6 +3,7 @@
 # line of a CLSF log, which holds the time of the run.
 #   cmake -DNATIVE_CLI=... -DCLI=... -DEMULATOR=wine|... -DCORPUS=<dir> -DWORK=<dir> -P this file
 # (the emulator's words joined by "|").
+include("${CMAKE_CURRENT_LIST_DIR}/../run_program.cmake")
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 if(NOT IS_DIRECTORY "${CORPUS}")
   message("SKIPPED: the sample corpus is absent: ${CORPUS}")
@@ -19,14 +20,16 @@ file(GLOB clsf_files LIST_DIRECTORIES false "${CORPUS}/clsf/*")
 function(recode system kind source machine)
   if(system STREQUAL "linux")
     set(command "${NATIVE_CLI}")
+    set(runner "")
   else()
     set(command ${emulator} "${CLI}")
+    set(runner "${emulator}")
   endif()
-  execute_process(COMMAND ${command} recode --machine ${machine} --${kind} --yes "${source}"
-                  WORKING_DIRECTORY "${WORK}/${system}"
-                  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${system} recoding of ${source} for machine ${machine}: exit status ${status}\n${err}")
+  run_program(run "${runner}" COMMAND ${command} recode --machine ${machine} --${kind} --yes "${source}"
+              WORKING_DIRECTORY "${WORK}/${system}")
+  if(NOT run_status EQUAL 0)
+    message(FATAL_ERROR "${system} recoding of ${source} for machine ${machine}: exit status ${run_status}\n"
+                        "standard output:\n${run_out}\nstandard error:\n${run_err}")
   endif()
 endfunction()
 

@@ -1,6 +1,7 @@
 # Runs kinecalc-cli recode through its outcomes: cmake -DCLI=... -DWORK=... -P this file
 # (-DEMULATOR=wine|... for a cross-built one, its words joined by "|").
 # Standard input is an empty file, so no run can wait for an answer.
+include("${CMAKE_CURRENT_LIST_DIR}/../run_program.cmake")
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -8,16 +9,15 @@ file(WRITE "${WORK}/no-answer.txt" "")
 file(WRITE "${WORK}/part.up" "A10\nB20\n")
 
 function(run_case name expected_status)
-  execute_process(COMMAND ${emulator} "${CLI}" recode ${ARGN}
-                  WORKING_DIRECTORY "${WORK}"
-                  INPUT_FILE "${WORK}/no-answer.txt"
-                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL expected_status)
-    message(FATAL_ERROR "${name}: exit status ${status}, expected ${expected_status}\n${out}\n${err}")
+  run_program(run "${emulator}" COMMAND ${emulator} "${CLI}" recode ${ARGN}
+              WORKING_DIRECTORY "${WORK}"
+              INPUT_FILE "${WORK}/no-answer.txt")
+  if(NOT run_status EQUAL expected_status)
+    message(FATAL_ERROR "${name}: exit status ${run_status}, expected ${expected_status}\n${run_out}\n${run_err}")
   endif()
   # The terminal's line ends are the system's: CR LF on Windows.
-  string(REPLACE "\r\n" "\n" out "${out}")
-  string(REPLACE "\r\n" "\n" err "${err}")
+  string(REPLACE "\r\n" "\n" out "${run_out}")
+  string(REPLACE "\r\n" "\n" err "${run_err}")
   set(out "${out}" PARENT_SCOPE)
   set(err "${err}" PARENT_SCOPE)
 endfunction()

@@ -1,5 +1,6 @@
 # Runs kinecalc-cli check through its outcomes: cmake -DCLI=... -DWORK=... -P this file
 # (-DEMULATOR=wine|... for a cross-built one, its words joined by "|").
+include("${CMAKE_CURRENT_LIST_DIR}/../run_program.cmake")
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -9,13 +10,11 @@ file(WRITE "${WORK}/faults.nc" "G1 A0 C0\nA15\nA20\nA0 C90\n")
 file(WRITE "${WORK}/tool.cls" "GOTO/1,2,3,0,0,1\nGOTO/1,2,3,0.5,0,0.8660254037844386\n")
 
 function(run_case name expected_status)
-  execute_process(COMMAND ${emulator} "${CLI}" check ${ARGN}
-                  WORKING_DIRECTORY "${WORK}"
-                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL expected_status)
-    message(FATAL_ERROR "${name}: exit status ${status}, expected ${expected_status}\n${out}\n${err}")
+  run_program(run "${emulator}" COMMAND ${emulator} "${CLI}" check ${ARGN} WORKING_DIRECTORY "${WORK}")
+  if(NOT run_status EQUAL expected_status)
+    message(FATAL_ERROR "${name}: exit status ${run_status}, expected ${expected_status}\n${run_out}\n${run_err}")
   endif()
-  string(REPLACE "\r\n" "\n" out "${out}")
+  string(REPLACE "\r\n" "\n" out "${run_out}")
   set(out "${out}" PARENT_SCOPE)
 endfunction()
 
