@@ -58,11 +58,12 @@ run_case("clsf by name" 0 --machine "Cферическиe" --clsf part.cls)
 file(READ "${WORK}/part.cls.log" log)
 expect_text("clsf by name" "${log}" "$$ Machine -1 / Methods 1 ")
 
-file(WRITE "${WORK}/trunnion.json" "{ \"name\": \"Trunnion A/C\", \"rotary\": [
+# (a machine file whose name has Cyrillic letters and a blank)
+file(WRITE "${WORK}/мой станок.json" "{ \"name\": \"Trunnion A/C\", \"rotary\": [
   { \"axis\": \"A\", \"on\": \"table\", \"direction\": [-1, 0, 0], \"limits\": [-120, 30] },
   { \"axis\": \"C\", \"on\": \"table\", \"direction\": [0, 0, -1], \"limits\": [-360, 360] } ] }")
 file(WRITE "${WORK}/tilted.cls" "GOTO/1,2,3,0,0.5,0.86602540378443860\n")
-run_case("own machine" 0 --machine-file trunnion.json --machine "Trunnion A/C" --clsf tilted.cls)
+run_case("own machine" 0 --machine-file "мой станок.json" --machine "Trunnion A/C" --clsf tilted.cls)
 file(READ "${WORK}/tilted.cls.log" log)
 expect_text("own machine header" "${log}" "$$ Machine 100 / Methods 1 ")
 expect_text("own machine branches" "${log}" "0.86602540378443860  $$  -30.00000000  0.00000000  ")
