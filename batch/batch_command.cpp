@@ -75,7 +75,7 @@ namespace {
 
 // The command's steps; machine is null for an index outside the catalogue,
 // found out only after the dialogs, as it always was.
-BatchOutcome RunBatchFor(const Machine* machine, int methodIndex, BatchUi& ui, const BatchReport& log,
+BatchOutcome RunBatchFor(const Machine& machine, int methodIndex, BatchUi& ui, const BatchReport& log,
                          const std::optional<std::string>& chosenFile) {
     for (const std::string_view line : BatchIntroLines) log(std::string(line));
 
@@ -103,11 +103,10 @@ BatchOutcome RunBatchFor(const Machine* machine, int methodIndex, BatchUi& ui, c
             return BatchOutcome::OverwriteDeclined;
         }
     }
-    if (machine == nullptr) return BatchOutcome::NoMachine;
 
     const RecodeProgress progress = ui.Progress();
     RecodeDetails details;
-    const LineCount result = RunRecoder(methodIndex, *machine, sourcePath, logPath, progress, details);
+    const LineCount result = RunRecoder(methodIndex, machine, sourcePath, logPath, progress, details);
 
     if (result == RecodeCancelled) {
         log(kAbortLine);
@@ -134,17 +133,12 @@ BatchOutcome RunBatchFor(const Machine* machine, int methodIndex, BatchUi& ui, c
 
 }  // namespace
 
-BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const BatchReport& log,
-                             const std::optional<std::string>& chosenFile) {
-    // The recoders have always read the empty row as the spherical scheme.
-    const Machine* machine =
-        IsMachineIndex(machineIndex) ? &BuiltInMachine(machineIndex == MachineNoneIndex ? 0 : machineIndex) : nullptr;
-    return RunBatchFor(machine, methodIndex, ui, log, chosenFile);
-}
-
 BatchOutcome RunBatchCommand(const Machine& machine, int methodIndex, BatchUi& ui, const BatchReport& log,
                              const std::optional<std::string>& chosenFile) {
-    return RunBatchFor(&machine, methodIndex, ui, log, chosenFile);
+    // A machine without kinematics recodes as the spherical row (kept for
+    // compatibility: see the README's list).
+    const Machine& recoding = machine.Scheme() == SchemeNone ? BuiltInMachine(0) : machine;
+    return RunBatchFor(recoding, methodIndex, ui, log, chosenFile);
 }
 
 }  // namespace kinecalc

@@ -57,7 +57,6 @@ enum class BatchOutcome {
     NoFileName,         // an empty name was chosen
     FileMissing,        // no such file
     OverwriteDeclined,  // the log exists and was kept
-    NoMachine,          // the machine index is outside the catalogue
     RecodeFailed,       // the recoder returned -1, -2 or -4
     RecodeCancelled,    // the progress asked to stop
     Recoded,            // the log is written (the viewer may still have failed)
@@ -71,10 +70,6 @@ std::string LogPathFor(const std::string& sourcePath);
 
 // Runs the command for the machine and method. With chosenFile set (a file
 // dropped on the window) the dialog is skipped as if that file was chosen.
-BatchOutcome RunBatchCommand(int machineIndex, int methodIndex, BatchUi& ui, const BatchReport& log,
-                             const std::optional<std::string>& chosenFile = std::nullopt);
-
-// The same for any machine, an own one included.
 BatchOutcome RunBatchCommand(const Machine& machine, int methodIndex, BatchUi& ui, const BatchReport& log,
                              const std::optional<std::string>& chosenFile = std::nullopt);
 

@@ -12,7 +12,7 @@
 #include "batch/log_text.h"
 #include "batch/recode_run.h"
 #include "batch/recoders.h"
-#include "machines/own_machine.h"
+#include "engine/machine.h"
 
 namespace kinecalc {
 
@@ -66,13 +66,13 @@ void PrintedSlots(const InverseResult& answer, double* slots) {
     for (int n = 0; n < kPrintedSlots; ++n) slots[n] = answer.solutions[n / 3].angles[n % 3];
 }
 
-// A general machine shows its two branches (zeros where there is one), not
-// its whole-turn variants; at a pole the free angle keeps the value of the
-// statement before, which the slots still hold.
-void PrintedBranches(const OwnMachine& machine, const ToolVector& vector, double* slots) {
-    const OwnInverse answer = machine.InverseKeeping(vector, {slots[0], slots[1], slots[2]});
+// Any other machine shows its first two solutions (zeros where there is one);
+// at a pole the free angle keeps the value of the statement before, which the
+// slots still hold.
+void PrintedSolutions(const Machine& machine, const ToolVector& vector, double* slots) {
+    const InverseResult answer = machine.InverseKeeping(vector, {slots[0], slots[1], slots[2]});
     for (int n = 0; n < kPrintedSlots; ++n)
-        slots[n] = n / 3 < answer.branches ? answer.result.solutions[n / 3].angles[n % 3] : 0.0;
+        slots[n] = n / 3 < answer.count ? answer.solutions[n / 3].angles[n % 3] : 0.0;
 }
 
 void WriteSummaryLine(LogWriter& out, std::string_view head, const double* values) {
@@ -95,8 +95,7 @@ LineCount ConvertClsfFile(const Machine& machine, const std::filesystem::path& s
     if (run.OpenResult() != 0) return run.OpenResult();
     LogWriter& out = run.Writer();
     WriteHeader(out, machine);
-    const OwnMachine* general =
-        machine.Scheme() == SchemeGeneral ? dynamic_cast<const OwnMachine*>(&machine) : nullptr;
+    const bool engineSlots = machine.Steps().engineSlots;
 
     double slots[kPrintedSlots] = {};
     ToolVector solvedVector = {};  // the vector of the last machine call
@@ -118,10 +117,10 @@ LineCount ConvertClsfFile(const Machine& machine, const std::filesystem::path& s
             // for the same vector.
             if (!haveSlots || std::memcmp(motion->vector.data(), solvedVector.data(), sizeof solvedVector) != 0) {
                 solvedVector = motion->vector;
-                if (general)
-                    PrintedBranches(*general, motion->vector, slots);
-                else
+                if (engineSlots)
                     PrintedSlots(machine.Inverse(motion->vector), slots);
+                else
+                    PrintedSolutions(machine, motion->vector, slots);
                 haveSlots = true;
             }
             char* p;

@@ -4,7 +4,7 @@
 
 #include "calculator/input_number.h"
 #include "calculator/number_text.h"
-#include "calculator/own_solve.h"
+#include "calculator/solve.h"
 #include "calculator/solve.h"
 #include "engine/catalogue.h"
 #include "engine/machine.h"
@@ -72,10 +72,9 @@ int TakeKeyValue(std::string& line, std::string_view key) {
 
 namespace {
 
-// The parse of the line into the fields; machine is null for an index
-// outside the catalogue, where the angles method parses nothing. False when
-// nothing was parsed and nothing is to be calculated.
-bool ParseLine(const Machine* machine, int methodIndex, const std::string& line, Fields& fields,
+// The parse of the line into the fields. False when nothing was parsed and
+// nothing is to be calculated.
+bool ParseLine(const Machine& machine, int methodIndex, const std::string& line, Fields& fields,
                const LogMessageSink& log) {
     double numbers[3] = {0, 0, 0};
     double keyed[3] = {0, 0, 0};
@@ -84,11 +83,10 @@ bool ParseLine(const Machine* machine, int methodIndex, const std::string& line,
     const bool anglesMethod = methodIndex == 0;
 
     if (anglesMethod) {
-        if (!machine) return false;
         BlankSeparators(work, kParseSeparators);
         for (int slot = 0; slot < 3; ++slot) {
-            if (!machine->AxisPresent(slot)) continue;
-            const std::string_view key = machine->AxisName(slot);
+            if (!machine.AxisPresent(slot)) continue;
+            const std::string_view key = machine.AxisName(slot);
             std::string value;
             double number = 0;
             if (ExtractKeyValue(work, key, value) != 0 && ScanNumbers(value, &number, 1) == 1) {
@@ -106,7 +104,7 @@ bool ParseLine(const Machine* machine, int methodIndex, const std::string& line,
     if (anglesMethod) {
         for (int slot = 0; slot < 3; ++slot) {
             if (found[slot]) numbers[slot] = keyed[slot];
-            numbers[slot] = TakeInputNumber(numbers[slot], machine->AxisName(slot), log);
+            numbers[slot] = TakeInputNumber(numbers[slot], machine.AxisName(slot), log);
             fields.SetText(kAngleFields[slot], FormatFixed(numbers[slot], 5));
         }
     } else {
@@ -125,17 +123,10 @@ bool ParseLine(const Machine* machine, int methodIndex, const std::string& line,
 
 }  // namespace
 
-void EstrChange(int machineIndex, int methodIndex, bool lineEnabled, const std::string& line, Fields& fields,
+void EstrChange(const Machine& machine, int methodIndex, bool lineEnabled, const std::string& line, Fields& fields,
                 const LogMessageSink& log) {
     if (!lineEnabled) return;
-    const Machine* machine = IsMachineIndex(machineIndex) ? &BuiltInMachine(machineIndex) : nullptr;
-    if (ParseLine(machine, methodIndex, line, fields, log)) Solve(machineIndex, methodIndex, fields, log);
-}
-
-void EstrChangeOwn(const OwnMachine& machine, int methodIndex, bool lineEnabled, const std::string& line,
-                   Fields& fields, const LogMessageSink& log) {
-    if (!lineEnabled) return;
-    if (ParseLine(&machine, methodIndex, line, fields, log)) SolveOwn(machine, methodIndex, fields, log);
+    if (ParseLine(machine, methodIndex, line, fields, log)) Solve(machine, methodIndex, fields, log);
 }
 
 std::string AutoFillLine(int methodIndex, const Fields& fields) {

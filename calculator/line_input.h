@@ -7,7 +7,7 @@
 
 #include "calculator/fields.h"
 #include "calculator/report_sink.h"
-#include "machines/own_machine.h"
+#include "engine/machine.h"
 
 namespace kinecalc {
 
@@ -20,12 +20,8 @@ int TakeKeyValue(std::string& line, std::string_view key);
 
 // The change handler of the line: parses it into the fields of the method
 // and runs Solve. Does nothing while the line is switched off.
-void EstrChange(int machineIndex, int methodIndex, bool lineEnabled, const std::string& line,
+void EstrChange(const Machine& machine, int methodIndex, bool lineEnabled, const std::string& line,
                 Fields& fields, const LogMessageSink& log);
-
-// The same for an own machine, running its calculation.
-void EstrChangeOwn(const OwnMachine& machine, int methodIndex, bool lineEnabled, const std::string& line,
-                   Fields& fields, const LogMessageSink& log);
 
 // Auto-fill: the three field texts of the method joined by single spaces.
 std::string AutoFillLine(int methodIndex, const Fields& fields);

@@ -108,57 +108,39 @@ void ReportSphericalNotes(const std::string& prefix, const LogMessageSink& log) 
     log(prefix + "Единственное решение.....");
 }
 
-// What one machine does around the engine besides the common steps. The
-// machines of one scheme type differ here, so the table goes by number.
-struct Branch {
-    bool wrap[3];   // angles to vector: the slots wrapped by a full turn
-    bool cStep400;  // angles to vector: C moved by the 400 step instead
-    // Vector to angles, before the engine, in this order:
-    bool zeroKCorrection;
-    bool negativeKCorrection;
-    bool jTest;
-    bool iTest;
-    // Vector to angles, after the engine:
-    bool alternatives;
-    bool cStep200;
-    // Both methods, after the engine:
-    bool uniqueness;
-    bool spherical;  // also: aux angles hidden, the spherical engine
-};
+// A solution as the report lists it; at a pole the free axis takes any angle,
+// as its field says.
+std::string SolutionText(const Machine& machine, const MachineSolution& solution, int freeSlot) {
+    std::string text;
+    for (int slot = 0; slot < 3; ++slot) {
+        if (!machine.AxisPresent(slot)) continue;
+        text += std::string(machine.AxisName(slot)) + "=" +
+                (slot == freeSlot ? std::string("любое") : FormatFixed(solution.angles[slot], kAngleDecimals)) + "  ";
+    }
+    return text + (solution.withinLimits ? "в пределах" : "вне пределов");
+}
 
-constexpr bool Y = true;
-constexpr bool N = false;
+void ReportSolutions(const Machine& machine, const InverseResult& inverse, const std::string& prefix,
+                     const LogMessageSink& log) {
+    if (!inverse.reachable) {
+        const ToolVector& v = inverse.solvedVector;
+        log(prefix + "! вектор недостижим для станка; ближайшее достижимое направление {" +
+            FormatFixed(v[0], kVectorDecimals) + ", " + FormatFixed(v[1], kVectorDecimals) + ", " +
+            FormatFixed(v[2], kVectorDecimals) + "}, угол до него " + FormatFixed(inverse.deviation, kAngleDecimals) +
+            "°");
+    }
+    for (int n = 0; n < inverse.count; ++n)
+        log(prefix + "Решение " + std::to_string(n + 1) + ": " +
+            SolutionText(machine, inverse.solutions[n], inverse.freeSlot));
+}
 
-// clang-format off
-constexpr Branch kBranches[MachineCount] = {
-    //  wrap A,B,C   400 k=0 k<0  j  i  alt 200 uniq sph
-    {{Y, Y, N},     N,  N,  N,  N, N,  N,  N,  N,  Y},  //  0 spherical: Theta, Phi
-    {{Y, N, Y},     N,  N,  N,  N, N,  N,  N,  N,  N},  //  1 MAG3ex
-    {{Y, N, Y},     N,  N,  N,  N, N,  N,  N,  N,  N},  //  2 Variaxis-630
-    {{N, Y, Y},     N,  N,  Y,  N, N,  Y,  N,  N,  N},  //  3 DMU-50ev
-    {{Y, N, Y},     N,  Y,  N,  N, N,  N,  N,  N,  N},  //  4 DMU-125PA
-    {{N, Y, Y},     N,  N,  Y,  N, N,  Y,  N,  N,  N},  //  5 DMU-125PB
-    {{N, Y, Y},     N,  N,  Y,  N, N,  Y,  N,  N,  N},  //  6 DMU-200PT
-    {{N, Y, N},     Y,  N,  N,  N, N,  N,  N,  N,  N},  //  7 V-STAR (+POGO)
-    {{N, Y, Y},     N,  N,  N,  N, N,  N,  N,  N,  N},  //  8 BФ-5BC
-    {{Y, Y, N},     N,  N,  N,  N, N,  N,  N,  Y,  N},  //  9 FSQV-80KR
-    {{Y, Y, N},     N,  Y,  Y,  N, N,  N,  N,  Y,  N},  // 10 MA655c5
-    {{Y, Y, N},     N,  Y,  Y,  N, N,  N,  N,  Y,  N},  // 11 >ФП-14В7
-    {{N, Y, Y},     N,  N,  N,  N, N,  N,  Y,  N,  N},  // 12 NC-1325IP
-    {{Y, N, Y},     N,  Y,  Y,  N, N,  N,  N,  N,  N},  // 13 PФП-6K
-    {{N, Y, N},     N,  N,  N,  Y, N,  N,  N,  N,  N},  // 14 AGP630-800b
-    {{N, Y, Y},     N,  N,  N,  N, N,  N,  N,  N,  N},  // 15 DMU-35M
-    {{Y, N, N},     N,  N,  N,  N, Y,  N,  N,  N,  N},  // 16 Kлеп. авт. Ipac
-    {{N, N, N},     N,  N,  N,  N, N,  N,  N,  N,  N},  // 17 none: no engine call
-};
-// clang-format on
+}  // namespace
 
-
-
-// One calculation: the common steps around the engine, with what the
-// machine's branch adds.
-void SolveWith(const Machine& machine, const Branch& branch, int methodIndex, Fields& fields,
-               const LogMessageSink& log, SolveSolutions* solutions) {
+// One calculation: the common steps around the kinematics, with what the
+// machine's steps add.
+void Solve(const Machine& machine, int methodIndex, Fields& fields, const LogMessageSink& log,
+           SolveSolutions* solutions) {
+    const CalculationSteps& steps = machine.Steps();
     const bool anglesToVector = methodIndex == 0;
 
     double angles[AngleSlotCount] = {};
@@ -174,23 +156,33 @@ void SolveWith(const Machine& machine, const Branch& branch, int methodIndex, Fi
     }
 
     const std::string prefix = std::string(machine.Name()) + ">";
-    CheckLimits(machine, angles, prefix, log);
-    if (branch.spherical) fields.SetAuxVisible(false);
+    // Only typed angles are checked before the calculation; a vector to
+    // solve has no angles yet.
+    if (anglesToVector) CheckLimits(machine, angles, prefix, log);
+    if (steps.spherical) fields.SetAuxVisible(false);
+    bool moved = false;  // the steps changed the typed angles
     if (anglesToVector) {
         // Typed angles of any size come into [-360, 360); the polar angle too,
         // as it has period 360: wrapping it by 180 would turn 200 into 20,
         // another direction. The spherical engine returns the normal form.
-        for (int slot = 0; slot < 3; ++slot)
-            if (branch.wrap[slot]) angles[slot] = WrapAngle(angles[slot], 360);
-        if (branch.cStep400) StepInto400(angles[2]);
+        for (int slot = 0; slot < 3; ++slot) {
+            if (!steps.wrap[slot]) continue;
+            angles[slot] = WrapAngle(angles[slot], 360);
+            moved = true;
+        }
+        if (steps.cStep400) StepInto400(angles[2]);
+        moved = moved || steps.cStep400;
     } else {
-        if (branch.zeroKCorrection) CorrectZeroK(vector, prefix, log);
+        if (steps.zeroKCorrection) CorrectZeroK(vector, prefix, log);
         // The engine mirrors a negative k for these schemes; the user is told
         // that the vector was changed.
-        if (branch.negativeKCorrection) CorrectNegativeK(vector, prefix, log);
-        if (branch.jTest && !ZeroEps(vector[1])) log(prefix + "! должно быть j=0 ");
-        if (branch.iTest && !ZeroEps(vector[0])) log(prefix + "! должно быть i=0 ");
+        if (steps.negativeKCorrection) CorrectNegativeK(vector, prefix, log);
+        if (steps.jTest && !ZeroEps(vector[1])) log(prefix + "! должно быть j=0 ");
+        if (steps.iTest && !ZeroEps(vector[0])) log(prefix + "! должно быть i=0 ");
     }
+    int freeSlot = -1;
+    bool secondShown = true;  // the auxiliary fields hold a solution
+    InverseResult inverse;
     if (anglesToVector) {
         const ForwardResult forward = machine.Forward({angles[0], angles[1], angles[2]});
         for (int axis = 0; axis < 3; ++axis) {
@@ -198,71 +190,55 @@ void SolveWith(const Machine& machine, const Branch& branch, int methodIndex, Fi
             angles[axis] = forward.angles[axis];
         }
     } else {
-        const InverseResult inverse = machine.Inverse({vector[0], vector[1], vector[2]});
+        inverse = machine.InverseKeeping({vector[0], vector[1], vector[2]}, {0, 0, 0});
         for (int axis = 0; axis < 3; ++axis) vector[axis] = inverse.solvedVector[axis];
-        // The engine's four solutions in its twelve slots, as the texts below
-        // address them.
-        for (int slot = 0; slot < AngleSlotCount; ++slot)
-            angles[slot] = inverse.solutions[slot / 3].angles[slot % 3];
-        if (branch.alternatives) ReportAlternativeSolutions(angles, prefix, log);
-        if (branch.cStep200) StepInto200(angles[2]);
+        if (steps.engineSlots) {
+            // The engine's four solutions in its twelve slots, as the texts
+            // below address them.
+            for (int slot = 0; slot < AngleSlotCount; ++slot)
+                angles[slot] = inverse.solutions[slot / 3].angles[slot % 3];
+        } else {
+            // The solutions in the same slots; the auxiliary fields show the
+            // second only where there is one.
+            for (int n = 0; n < AngleSlotCount / 3 && n < inverse.count; ++n)
+                for (int slot = 0; slot < 3; ++slot) angles[3 * n + slot] = inverse.solutions[n].angles[slot];
+            secondShown = inverse.count > 1;
+        }
+        if (steps.listSolutions) ReportSolutions(machine, inverse, prefix, log);
+        if (steps.alternatives) ReportAlternativeSolutions(angles, prefix, log);
+        if (steps.cStep200) StepInto200(angles[2]);
+        freeSlot = inverse.freeSlot;
     }
-    if (branch.uniqueness) ReportUniqueness(prefix, log);
-    if (branch.spherical) ReportSphericalNotes(prefix, log);
-    CheckLimits(machine, angles, prefix, log);
+    if (steps.uniqueness) ReportUniqueness(prefix, log);
+    if (steps.spherical) ReportSphericalNotes(prefix, log);
+    if (!anglesToVector || moved) CheckLimits(machine, angles, prefix, log);
 
     for (int slot = 0; slot < 3; ++slot)
         fields.SetText(kAngleFields[slot], FormatFixed(angles[slot], kAngleDecimals));
     if (!anglesToVector) {
         for (int slot = 0; slot < 3; ++slot)
-            fields.SetText(kAuxFields[slot], FormatFixed(angles[3 + slot], kAngleDecimals));
-        // Tool along the C axis: any C reaches it.
-        const bool freeC =
-            machine.AxisPresent(2) && ZeroEps(vector[0]) && ZeroEps(vector[1]) && !ZeroEps(vector[2]);
-        if (freeC) {
-            fields.SetText(Field::E3, "любое");
-            fields.SetText(Field::E33, "любое");
+            fields.SetText(kAuxFields[slot], secondShown ? FormatFixed(angles[3 + slot], kAngleDecimals) : "");
+        if (freeSlot >= 0) {
+            fields.SetText(kAngleFields[freeSlot], "любое");
+            if (secondShown) fields.SetText(kAuxFields[freeSlot], "любое");
         }
         if (solutions) {
-            solutions->count = BuiltInSolutionCount(machine.Scheme());
-            for (int n = 0; n < solutions->count; ++n) {
-                MachineSolution& s = solutions->items[n];
-                s.angles = {angles[3 * n], angles[3 * n + 1], angles[3 * n + 2]};
-                s.withinLimits = machine.WithinLimits(s.angles);
+            if (steps.engineSlots) {
+                solutions->count = BuiltInSolutionCount(machine.Scheme());
+                for (int n = 0; n < solutions->count; ++n) {
+                    MachineSolution& s = solutions->items[n];
+                    s.angles = {angles[3 * n], angles[3 * n + 1], angles[3 * n + 2]};
+                    s.withinLimits = machine.WithinLimits(s.angles);
+                }
+            } else {
+                solutions->count = inverse.count;
+                for (int n = 0; n < inverse.count; ++n) solutions->items[n] = inverse.solutions[n];
             }
-            solutions->freeSlot = freeC ? 2 : -1;
+            solutions->freeSlot = freeSlot;
         }
     }
     for (int axis = 0; axis < 3; ++axis)
         fields.SetText(kVectorFields[axis], FormatFixed(vector[axis], kVectorDecimals));
-}
-
-// The steps every catalogue row of a scheme type takes; one row's own
-// corrections (k = 0, the C steps of 400 and 200) are left out.
-Branch SchemeBranch(const Machine& machine) {
-    const int scheme = machine.Scheme();
-    Branch branch{};
-    for (int slot = 0; slot < 3; ++slot) branch.wrap[slot] = machine.AxisPresent(slot);
-    branch.negativeKCorrection = scheme == 1 || scheme == 2;
-    branch.alternatives = scheme == 1 || scheme == 2;
-    branch.jTest = scheme == 6;
-    branch.iTest = scheme == 8;
-    branch.uniqueness = scheme == 4;
-    branch.spherical = scheme == SchemeSpherical;
-    return branch;
-}
-
-}  // namespace
-
-void Solve(int machineIndex, int methodIndex, Fields& fields, const LogMessageSink& log, SolveSolutions* solutions) {
-    if (!IsMachineIndex(machineIndex)) return;  // no row to read: nothing to calculate
-    SolveWith(BuiltInMachine(machineIndex), kBranches[MachineTable[machineIndex].Number], methodIndex, fields, log,
-              solutions);
-}
-
-void SolveBuiltInScheme(const Machine& machine, int methodIndex, Fields& fields, const LogMessageSink& log,
-                        SolveSolutions* solutions) {
-    SolveWith(machine, SchemeBranch(machine), methodIndex, fields, log, solutions);
 }
 
 }  // namespace kinecalc

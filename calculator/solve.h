@@ -16,10 +16,10 @@ struct SolveSolutions {
 
 // The one calculation of the window: reads the input fields of the method
 // (0 = angles to vector, other = vector to angles), checks and corrects them,
-// runs the machine's branch and the engine once, checks the travel limits,
+// runs the machine's steps and its kinematics once, checks the travel limits,
 // writes every result field and reports each finding through log. With
 // solutions given, a vector-to-angles calculation also lists its solutions.
-void Solve(int machineIndex, int methodIndex, Fields& fields, const LogMessageSink& log,
+void Solve(const Machine& machine, int methodIndex, Fields& fields, const LogMessageSink& log,
            SolveSolutions* solutions = nullptr);
 
 }  // namespace kinecalc

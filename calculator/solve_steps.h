@@ -18,12 +18,4 @@ void CheckLimits(const Machine& machine, const double* angles, const std::string
 // and shows the checked vector.
 void ReadCheckedVector(Fields& fields, double* vector, const LogMessageSink& log);
 
-// The catalogue's calculation for a built-in scheme type under another
-// machine's name and limits: the steps every row of that scheme takes
-// (wrapping of the present axes, the 45-degree heads' k < 0 correction and
-// further solutions, the single axes' i or j note, the uniqueness note of
-// type 4, the spherical notes), none of one row's own corrections.
-void SolveBuiltInScheme(const Machine& machine, int methodIndex, Fields& fields, const LogMessageSink& log,
-                        SolveSolutions* solutions = nullptr);
-
 }  // namespace kinecalc

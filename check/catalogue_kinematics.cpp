@@ -22,6 +22,8 @@ public:
         return result.count;
     }
 
+    MachinePoles Poles() const override { return machine_.Poles(); }
+
 private:
     const Machine& machine_;
     std::array<AxisFacts, AxisSlots> axes_;

@@ -39,6 +39,9 @@ public:
     // is the vector actually solved (normalised, or mirrored into reach).
     // Returns the count, 0..MaxMachineSolutions.
     virtual int Inverse(const Vector& vector, Pose* solutions, Vector& solved) const = 0;
+
+    // The tool directions at which one angle is free.
+    virtual MachinePoles Poles() const = 0;
 };
 
 // A machine of the engine's interface, which must outlive the result.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "check/check_kinematics.h"
+#include "engine/unit_vector.h"
 
 namespace kinecalc::check {
 
@@ -31,8 +32,7 @@ struct CheckModel {
     bool InLimits(int slot, double value) const;
 };
 
-// Angle between two unit vectors in degrees, accurate at 0 and 180 alike.
-double AngleBetweenDegrees(const Vector& a, const Vector& b);
+using kinecalc::AngleBetweenDegrees;
 
 // The vector scaled to unit length without overflow; (0, 0, 1) for a zero
 // vector, as the machines solve it.

@@ -11,10 +11,9 @@
 
 #include "calculator/fields.h"
 #include "calculator/line_input.h"
-#include "calculator/own_solve.h"
+#include "calculator/solve.h"
 #include "calculator/solve.h"
 #include "cli/commands.h"
-#include "cli/machine_argument.h"
 #include "cli/own_machines.h"
 #include "engine/catalogue.h"
 #include "engine/machine.h"
@@ -89,17 +88,18 @@ void AddMachinesCommand(CLI::App& app, int& exitCode) {
     AddMachineFileOption(command, options->machineFiles);
     command->callback([options, &exitCode] {
         const MachineLoad own = LoadOwnMachines(options->machineFiles);
+        const MachineRegistry machines(own.machines);
         if (!options->exportName.empty()) {
-            const std::optional<MachineChoice> choice = ResolveMachine(options->exportName, own);
+            const int index = ResolveMachine(options->exportName, machines);
             OwnMachineDescription description;
-            if (!choice) {
-                std::cerr << UnknownMachineMessage(options->exportName, own) << "\n";
+            if (index < 0) {
+                std::cerr << UnknownMachineMessage(options->exportName, machines) << "\n";
                 exitCode = ExitUsage;
                 return;
             }
-            if (choice->own) {
-                description = *choice->own;
-            } else if (!BuiltInMachineDescription(choice->builtIn, description)) {
+            if (const OwnMachineDescription* described = machines.Description(index)) {
+                description = *described;
+            } else if (!BuiltInMachineDescription(index, description)) {
                 std::cerr << "--export: \"" << options->exportName << "\" has no kinematics to describe\n";
                 exitCode = ExitUsage;
                 return;
@@ -118,9 +118,10 @@ void AddMachinesCommand(CLI::App& app, int& exitCode) {
                 row["axes"] = AxisSummary(index);
                 rows.push_back(row);
             }
-            for (const OwnMachineDescription& machine : own.machines) {
+            for (std::size_t n = 0; n < own.machines.size(); ++n) {
+                const OwnMachineDescription& machine = own.machines[n];
                 Json row;
-                row["index"] = nullptr;
+                row["index"] = MachineCount + static_cast<int>(n);
                 row["name"] = machine.name;
                 row["scheme"] = machine.scheme;
                 row["axes"] = OwnAxisSummary(machine);
@@ -132,9 +133,9 @@ void AddMachinesCommand(CLI::App& app, int& exitCode) {
             for (int index = 0; index < MachineCount; ++index)
                 std::cout << index << "\t" << MachineName(index) << "\t" << BuiltInMachine(index).Scheme()
                           << "\t" << AxisSummary(index) << "\n";
-            for (const OwnMachineDescription& machine : own.machines)
-                std::cout << "-\t" << machine.name << "\t" << machine.scheme << "\t" << OwnAxisSummary(machine)
-                          << "\n";
+            for (std::size_t n = 0; n < own.machines.size(); ++n)
+                std::cout << MachineCount + n << "\t" << own.machines[n].name << "\t" << own.machines[n].scheme << "\t"
+                          << OwnAxisSummary(own.machines[n]) << "\n";
         }
         exitCode = ExitOk;
     });
@@ -162,12 +163,14 @@ void AddSolveCommand(CLI::App& app, int& exitCode) {
     command->add_flag("--json", options->json, "Print one JSON object");
     command->callback([options, &exitCode] {
         const MachineLoad own = LoadOwnMachines(options->machineFiles);
-        const std::optional<MachineChoice> choice = ResolveMachine(options->machine, own);
-        if (!choice) {
-            std::cerr << UnknownMachineMessage(options->machine, own) << "\n";
+        const MachineRegistry machines(own.machines);
+        const int index = ResolveMachine(options->machine, machines);
+        if (index < 0) {
+            std::cerr << UnknownMachineMessage(options->machine, machines) << "\n";
             exitCode = ExitUsage;
             return;
         }
+        const Machine& machine = machines.At(index);
         // The numbers go in as texts and are read by the fields' own rule.
         const int method = options->angles.empty() ? 1 : 0;
         FieldHolder fields;
@@ -177,15 +180,8 @@ void AddSolveCommand(CLI::App& app, int& exitCode) {
             fields.SetText(static_cast<Field>(static_cast<int>(first) + axis), numbers[axis]);
         std::vector<std::string> messages;
         SolveSolutions solutions;
-        if (choice->own) {
-            const OwnMachine machine(*choice->own);
-            SolveOwn(machine, method, fields, CollectInto(messages), &solutions);
-            PrintResult(machine.Description().name, method, fields, messages, options->json, &machine, &solutions);
-        } else {
-            Solve(choice->builtIn, method, fields, CollectInto(messages), &solutions);
-            PrintResult(choice->builtIn, method, fields, messages, options->json, &BuiltInMachine(choice->builtIn),
-                        &solutions);
-        }
+        Solve(machine, method, fields, CollectInto(messages), &solutions);
+        PrintResult(MachineJson(machines, index), method, fields, messages, options->json, &machine, &solutions);
         exitCode = ExitOk;
     });
 }
@@ -213,22 +209,18 @@ void AddLineCommand(CLI::App& app, int& exitCode) {
     command->add_flag("--json", options->json, "Print one JSON object");
     command->callback([options, &exitCode] {
         const MachineLoad own = LoadOwnMachines(options->machineFiles);
-        const std::optional<MachineChoice> choice = ResolveMachine(options->machine, own);
-        if (!choice) {
-            std::cerr << UnknownMachineMessage(options->machine, own) << "\n";
+        const MachineRegistry machines(own.machines);
+        const int index = ResolveMachine(options->machine, machines);
+        if (index < 0) {
+            std::cerr << UnknownMachineMessage(options->machine, machines) << "\n";
             exitCode = ExitUsage;
             return;
         }
+        const Machine& machine = machines.At(index);
         FieldHolder fields;
         std::vector<std::string> messages;
-        if (choice->own) {
-            const OwnMachine machine(*choice->own);
-            EstrChangeOwn(machine, options->method, true, options->text, fields, CollectInto(messages));
-            PrintResult(machine.Description().name, options->method, fields, messages, options->json);
-        } else {
-            EstrChange(choice->builtIn, options->method, true, options->text, fields, CollectInto(messages));
-            PrintResult(choice->builtIn, options->method, fields, messages, options->json);
-        }
+        EstrChange(machine, options->method, true, options->text, fields, CollectInto(messages));
+        PrintResult(MachineJson(machines, index), options->method, fields, messages, options->json);
         exitCode = ExitOk;
     });
 }

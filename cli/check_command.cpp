@@ -15,9 +15,7 @@
 #include "check/angles_csv.h"
 #include "check/program_files.h"
 #include "cli/commands.h"
-#include "cli/machine_argument.h"
 #include "cli/own_machines.h"
-#include "machines/own_machine.h"
 
 namespace kinecalc::cli {
 
@@ -144,15 +142,20 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
 
     command->callback([arguments, &exitCode] {
         const MachineLoad own = LoadOwnMachines(arguments->machineFiles);
-        const std::optional<MachineChoice> choice = ResolveMachine(arguments->machine, own);
-        if (!choice) {
-            std::cerr << UnknownMachineMessage(arguments->machine, own) << "\n";
+        const MachineRegistry machines(own.machines);
+        const int index = ResolveMachine(arguments->machine, machines);
+        if (index < 0) {
+            std::cerr << UnknownMachineMessage(arguments->machine, machines) << "\n";
             exitCode = ExitUsage;
             return;
         }
-        std::optional<OwnMachine> ownMachine;
-        if (choice->own) ownMachine.emplace(*choice->own);
-        const auto machine = ownMachine ? check::MachineKinematics(*ownMachine) : check::CatalogueKinematics(choice->builtIn);
+        if (machines.At(index).RotaryAxisCount() == 0) {
+            std::cerr << "kinecalc-cli check: machine \"" << machines.At(index).Name()
+                      << "\" has no rotary axes: there is nothing to check; choose a machine with rotary axes\n";
+            exitCode = ExitUsage;
+            return;
+        }
+        const auto machine = check::MachineKinematics(machines.At(index));
         check::CheckOptions options;
         options.jumpDegrees = arguments->jump;
         options.poleDegrees = arguments->pole;

@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "batch/path_text.h"
-#include "cli/machine_argument.h"
 #include "engine/catalogue.h"
 
 namespace kinecalc::cli {
@@ -22,18 +21,18 @@ MachineLoad LoadOwnMachines(const std::vector<std::string>& files) {
     return load;
 }
 
-std::optional<MachineChoice> ResolveMachine(const std::string& text, const MachineLoad& own) {
-    if (const std::optional<int> row = ResolveMachineArgument(text)) return MachineChoice{*row, nullptr};
-    for (const OwnMachineDescription& machine : own.machines)
-        if (machine.name == text) return MachineChoice{-1, &machine};
-    return std::nullopt;
+int ResolveMachine(const std::string& text, const MachineRegistry& machines) { return machines.Find(text); }
+
+std::string UnknownMachineMessage(const std::string& text, const MachineRegistry& machines) {
+    std::string message = "--machine: unknown machine \"" + text + "\"; give an index or a name of these:";
+    for (int n = 0; n < machines.Count(); ++n)
+        message += "\n  " + std::to_string(n) + "  " + std::string(machines.At(n).Name());
+    return message;
 }
 
-std::string UnknownMachineMessage(const std::string& text, const MachineLoad& own) {
-    std::string message = "--machine: unknown machine \"" + text + "\"; give an index or a name of these:";
-    for (int row = 0; row < MachineCount; ++row) message += "\n  " + std::to_string(row) + "  " + MachineName(row);
-    for (const OwnMachineDescription& machine : own.machines) message += "\n  -   " + machine.name;
-    return message;
+nlohmann::ordered_json MachineJson(const MachineRegistry& machines, int index) {
+    if (machines.Description(index)) return std::string(machines.At(index).Name());
+    return index;
 }
 
 }  // namespace kinecalc::cli

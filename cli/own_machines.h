@@ -9,7 +9,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <nlohmann/json.hpp>
+
 #include "machines/machine_files.h"
+#include "machines/machine_registry.h"
 
 namespace kinecalc::cli {
 
@@ -20,15 +23,15 @@ void AddMachineFileOption(CLI::App* command, std::vector<std::string>& files);
 // stderr as it is found.
 MachineLoad LoadOwnMachines(const std::vector<std::string>& files);
 
-// A --machine argument: a catalogue row (index 0..17 or exact name) or an own
-// machine by its exact name.
-struct MachineChoice {
-    int builtIn = -1;
-    const OwnMachineDescription* own = nullptr;
-};
-std::optional<MachineChoice> ResolveMachine(const std::string& text, const MachineLoad& own);
+// A --machine argument: the number or the exact name of a machine of the
+// registry (catalogue rows 0..17, own machines from 18 on); -1 for none.
+int ResolveMachine(const std::string& text, const MachineRegistry& machines);
 
 // The usage error for an unknown machine, listing every valid one.
-std::string UnknownMachineMessage(const std::string& text, const MachineLoad& own);
+std::string UnknownMachineMessage(const std::string& text, const MachineRegistry& machines);
+
+// The "machine" member of a command's JSON: a catalogue row's number, an own
+// machine's name.
+nlohmann::ordered_json MachineJson(const MachineRegistry& machines, int index);
 
 }  // namespace kinecalc::cli

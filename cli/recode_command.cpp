@@ -7,9 +7,7 @@
 #include "batch/batch_command.h"
 #include "batch/interrupt_cleanup.h"
 #include "cli/commands.h"
-#include "cli/machine_argument.h"
 #include "cli/own_machines.h"
-#include "machines/own_machine.h"
 #include "cli/terminal_batch_ui.h"
 
 namespace kinecalc::cli {
@@ -21,7 +19,6 @@ int ExitStatusOf(BatchOutcome outcome) {
     case BatchOutcome::Recoded:
         return ExitOk;
     case BatchOutcome::NoFileName:
-    case BatchOutcome::NoMachine:
         return ExitUsage;
     default:
         return ExitFailed;
@@ -59,9 +56,10 @@ void AddRecodeCommand(CLI::App& app, int& exitCode) {
 
     recode->callback([arguments, &exitCode] {
         const MachineLoad own = LoadOwnMachines(arguments->machineFiles);
-        const std::optional<MachineChoice> choice = ResolveMachine(arguments->machine, own);
-        if (!choice) {
-            std::cerr << UnknownMachineMessage(arguments->machine, own) << "\n";
+        const MachineRegistry machines(own.machines);
+        const int index = ResolveMachine(arguments->machine, machines);
+        if (index < 0) {
+            std::cerr << UnknownMachineMessage(arguments->machine, machines) << "\n";
             exitCode = ExitUsage;
             return;
         }
@@ -69,13 +67,7 @@ void AddRecodeCommand(CLI::App& app, int& exitCode) {
         RemoveTemporaryLogOnEarlyEnd();
         TerminalBatchUi ui(arguments->yes, arguments->open);
         const int method = arguments->nc ? 0 : 1;
-        BatchOutcome outcome;
-        if (choice->own) {
-            const OwnMachine machine(*choice->own);
-            outcome = RunBatchCommand(machine, method, ui, ui.Sink(), arguments->file);
-        } else {
-            outcome = RunBatchCommand(choice->builtIn, method, ui, ui.Sink(), arguments->file);
-        }
+        const BatchOutcome outcome = RunBatchCommand(machines.At(index), method, ui, ui.Sink(), arguments->file);
         ui.PrintOutcome(outcome);
         exitCode = ExitStatusOf(outcome);
     });

@@ -1,83 +1,77 @@
 #include "machine.h"
 
+#include <cmath>
 #include <string>
 
-#include "transforms.h"
+#include "scheme_machine.h"
+#include "unit_vector.h"
 
 namespace kinecalc {
 
 namespace {
 
-// A catalogue row: names and limits from MachineTable, the kinematics from
-// the engine routine its scheme code selects.
-class CatalogueMachine final : public Machine {
-public:
-    CatalogueMachine() = default;
-    explicit CatalogueMachine(int index) : row_(&MachineTable[index]), name_(MachineName(index)) {}
-
-    std::string_view Name() const override { return name_; }
-    int Scheme() const override { return row_->SchemeType; }
-    bool AxisPresent(int slot) const override { return row_->AxisPresent[slot] == 1; }
-    std::string_view AxisName(int slot) const override { return row_->AxisName[slot]; }
-    AxisRange AxisLimit(int slot) const override { return row_->AxisLimit[slot]; }
-
-    ForwardResult Forward(const AxisAngles& angles) const override {
-        double slots[AngleSlotCount] = {angles[0], angles[1], angles[2]};
-        double vector[3] = {0, 0, 1};
-        if (IsScheme())
-            TransformScheme(row_->SchemeType, 0, slots, vector);
-        else if (row_->SchemeType == SchemeSpherical)
-            TransformSpherical(0, slots, vector);
-        return {{vector[0], vector[1], vector[2]}, {slots[0], slots[1], slots[2]}};
+SchemeMachineData RowData(int index) {
+    const MachineInfo& row = MachineTable[index];
+    SchemeMachineData data;
+    data.name = MachineName(index);
+    data.scheme = row.SchemeType;
+    for (int slot = 0; slot < 3; ++slot) {
+        data.present[slot] = row.AxisPresent[slot] == 1;
+        data.axisName[slot] = row.AxisName[slot];
+        data.limit[slot] = row.AxisLimit[slot];
     }
-
-    InverseResult Inverse(const ToolVector& given) const override {
-        InverseResult result;
-        double slots[AngleSlotCount] = {};
-        double vector[3] = {given[0], given[1], given[2]};
-        if (IsScheme())
-            TransformScheme(row_->SchemeType, 1, slots, vector);
-        else if (row_->SchemeType == SchemeSpherical)
-            TransformSpherical(1, slots, vector);
-        result.solvedVector = {vector[0], vector[1], vector[2]};
-        result.count = BuiltInSolutionCount(row_->SchemeType);
-        for (int n = 0; n < AngleSlotCount / 3; ++n) {
-            MachineSolution& solution = result.solutions[n];
-            solution.angles = {slots[3 * n], slots[3 * n + 1], slots[3 * n + 2]};
-            solution.withinLimits = RowWithinLimits(solution.angles);
-        }
-        return result;
-    }
-
-private:
-    // WithinLimits without its virtual calls: Inverse runs once per line of
-    // a recoding.
-    bool RowWithinLimits(const AxisAngles& angles) const {
-        for (int slot = 0; slot < 3; ++slot) {
-            if (row_->AxisPresent[slot] != 1) continue;
-            const AxisRange& range = row_->AxisLimit[slot];
-            if (angles[slot] < range.Min || angles[slot] > range.Max) return false;
-        }
-        return true;
-    }
-
-    bool IsScheme() const { return row_->SchemeType >= 0 && row_->SchemeType <= 8; }
-
-    const MachineInfo* row_ = nullptr;
-    std::string name_;
-};
+    data.steps = CatalogueSteps(index);
+    return data;
+}
 
 struct Catalogue {
-    CatalogueMachine rows[MachineCount];
-    Catalogue() {
-        for (int index = 0; index < MachineCount; ++index) rows[index] = CatalogueMachine(index);
-    }
+    SchemeMachine rows[MachineCount] = {
+        SchemeMachine(RowData(0)),  SchemeMachine(RowData(1)),  SchemeMachine(RowData(2)),
+        SchemeMachine(RowData(3)),  SchemeMachine(RowData(4)),  SchemeMachine(RowData(5)),
+        SchemeMachine(RowData(6)),  SchemeMachine(RowData(7)),  SchemeMachine(RowData(8)),
+        SchemeMachine(RowData(9)),  SchemeMachine(RowData(10)), SchemeMachine(RowData(11)),
+        SchemeMachine(RowData(12)), SchemeMachine(RowData(13)), SchemeMachine(RowData(14)),
+        SchemeMachine(RowData(15)), SchemeMachine(RowData(16)), SchemeMachine(RowData(17)),
+    };
 };
+static_assert(MachineCount == 18);
 
 const Catalogue& BuiltIns() {
     static const Catalogue catalogue;
     return catalogue;
 }
+
+using Vec = std::array<double, 3>;
+
+Vec Difference(const Vec& a, const Vec& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+Vec Cross(const Vec& a, const Vec& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+double Length(const Vec& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
+
+// The line about which turning `slot` moves the tool, the other slot standing
+// at `other`: the normal of the circle through three turned tool vectors.
+// False where the tool lies on that line (no circle).
+bool TurnAxis(const Machine& machine, int slot, int otherSlot, double other, Vec& axis) {
+    AxisAngles pose = {0, 0, 0};
+    pose[otherSlot] = other;
+    Vec points[3];
+    for (int n = 0; n < 3; ++n) {
+        pose[slot] = 120.0 * n + 10.0;
+        points[n] = machine.Forward(pose).vector;
+    }
+    const Vec normal = Cross(Difference(points[1], points[0]), Difference(points[2], points[1]));
+    const double length = Length(normal);
+    if (!(length > 1e-6)) return false;
+    axis = {normal[0] / length, normal[1] / length, normal[2] / length};
+    return true;
+}
+
+// Two poles alike closer than this (degrees) are one.
+constexpr double kSamePole = 1e-3;
+// A direction that Forward of its own inverse misses by more than this
+// (degrees) is not reached: the machine corrects it into another one.
+constexpr double kPoleReached = 1e-4;
 
 }  // namespace
 
@@ -108,6 +102,44 @@ bool Machine::WithinLimits(const AxisAngles& angles) const {
         if (angles[slot] < range.Min || angles[slot] > range.Max) return false;
     }
     return true;
+}
+
+int Machine::RotaryAxisCount() const {
+    int count = 0;
+    for (int slot = 0; slot < 3; ++slot) count += AxisPresent(slot) ? 1 : 0;
+    return count;
+}
+
+// Only the outer axis of two has poles: its line stays where it is whatever
+// the inner axis does, and with the tool along it, turning it moves nothing.
+// An axis whose line moves with the other angle is the inner one; a machine
+// of one axis has no pole (the tool never lies along its only axis).
+MachinePoles Machine::Poles() const {
+    MachinePoles poles;
+    int slots[3], count = 0;
+    for (int slot = 0; slot < 3; ++slot)
+        if (AxisPresent(slot)) slots[count++] = slot;
+    if (count != 2) return poles;
+    for (int f = 0; f < 2; ++f) {
+        const int freeSlot = slots[f], otherSlot = slots[1 - f];
+        Vec first, second;
+        if (!TurnAxis(*this, freeSlot, otherSlot, 37.0, first) || !TurnAxis(*this, freeSlot, otherSlot, 71.0, second))
+            continue;
+        if (Length(Cross(first, second)) > 1e-6) continue;  // the line moves: the inner axis
+        for (const double sign : {1.0, -1.0}) {
+            const Vec along = {sign * first[0], sign * first[1], sign * first[2]};
+            const InverseResult inverse = Inverse(along);
+            if (inverse.count == 0) continue;
+            const Vec reached = Forward(inverse.solutions[0].angles).vector;
+            if (!(AngleBetweenDegrees(along, reached) <= kPoleReached)) continue;
+            bool known = false;
+            for (int p = 0; p < poles.count; ++p)
+                known = known || AngleBetweenDegrees(poles.items[p].direction, reached) <= kSamePole;
+            if (!known && poles.count < static_cast<int>(poles.items.size()))
+                poles.items[poles.count++] = {reached, freeSlot};
+        }
+    }
+    return poles;
 }
 
 const Machine& BuiltInMachine(int index) { return BuiltIns().rows[index]; }

@@ -18,6 +18,7 @@
 #include <array>
 #include <string_view>
 
+#include "calculation_steps.h"
 #include "catalogue.h"
 #include "unit_vector.h"
 
@@ -25,6 +26,11 @@ namespace kinecalc {
 
 using AxisAngles = std::array<double, 3>;  // degrees, slots A, B, C
 using ToolVector = std::array<double, 3>;  // i, j, k
+
+// A vector whose nearest reachable direction lies farther than this (degrees)
+// is unreachable. It sits above the offsets of the catalogue's degree factor
+// (about 1e-6 degrees) and far below any real miss.
+inline constexpr double ReachToleranceDegrees = 1e-5;
 
 // Scheme code of machines with their own general solver (head or table, one
 // or two rotary axes), beside the catalogue's 0..8, SchemeSpherical and
@@ -57,6 +63,29 @@ struct InverseResult {
     ToolVector solvedVector;
     int count = 0;  // real solutions, first the preferred one
     std::array<MachineSolution, Capacity> solutions;
+    // The first `branches` solutions are distinct modulo a turn; the rest are
+    // whole-turn variants of them.
+    int branches = 0;
+    // The slot a calculation shows as "any angle" (the tool along that axis),
+    // -1 when none. InverseKeeping puts the kept angle there.
+    int freeSlot = -1;
+    // False when no set of angles reaches the vector: the solutions reach
+    // the nearest reachable direction instead, `deviation` degrees away.
+    // Filled by InverseKeeping; Inverse leaves the defaults.
+    bool reachable = true;
+    double deviation = 0;
+};
+
+// A tool direction at which one rotary angle is free: turning that axis
+// leaves the tool where it is.
+struct PoleDirection {
+    ToolVector direction;  // as the machine's Forward reaches it
+    int freeSlot;
+};
+
+struct MachinePoles {
+    int count = 0;
+    std::array<PoleDirection, 4> items;
 };
 
 // How many of the engine's four solutions (its twelve angle slots, solution n
@@ -86,21 +115,38 @@ public:
     virtual std::string_view AxisName(int slot) const = 0;  // "A", "Theta", ...
     virtual AxisRange AxisLimit(int slot) const = 0;
 
+    // What a calculation does around the kinematics on this machine: its
+    // corrections of the input, its notes, how it shows the solutions.
+    virtual const CalculationSteps& Steps() const = 0;
+
     // Angles to the tool vector. Reads slots 0 to 2 whether present or not.
     virtual ForwardResult Forward(const AxisAngles& angles) const = 0;
     // The tool vector to every solution, each with its limit test. The
     // vector is normalised first (NormaliseVector); SchemeNone solves
-    // nothing and hands the vector back as given.
+    // nothing and hands the vector back as given. A free angle at a pole
+    // takes what the machine's own solver gives (0 on a described machine).
     virtual InverseResult Inverse(const ToolVector& vector) const = 0;
+    // The same, with the angles to keep: at a pole the free slot of every
+    // solution holds keep's angle (the previous pose of a program), and the
+    // result says whether the vector is reachable and how far off the
+    // solved direction is.
+    virtual InverseResult InverseKeeping(const ToolVector& vector, const AxisAngles& keep) const = 0;
 
     // True when every present axis is inside its limits.
     bool WithinLimits(const AxisAngles& angles) const;
+    int RotaryAxisCount() const;
+
+    // Where the tool stands along the axis of the outer rotary axis: found
+    // from Forward and Inverse alone, so it holds for every machine, and each
+    // direction is the one Forward reaches (the catalogue's degree factor
+    // included).
+    MachinePoles Poles() const;
 };
 
 // The catalogue row's machine, for a valid index (IsMachineIndex). Each
 // dispatches exactly as the catalogue says: TransformScheme with its scheme
 // type for rows 1 to 16, TransformSpherical for row 0, no transform for
-// row 17 (Forward gives (0, 0, 1)).
+// row 17 (Forward gives (0, 0, 1)); its steps are CatalogueSteps(index).
 const Machine& BuiltInMachine(int index);
 
 // The machine for a bare scheme code as the recoders have always taken it:

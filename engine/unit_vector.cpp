@@ -37,4 +37,11 @@ NormalisedVector NormaliseVector(double i, double j, double k) {
     return {{i / length, j / length, k / length}, VectorChange::Scaled, length};
 }
 
+double AngleBetweenDegrees(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    const double cross[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    const double sine = std::sqrt(cross[0] * cross[0] + cross[1] * cross[1] + cross[2] * cross[2]);
+    const double cosine = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    return std::atan2(sine, cosine) * 57.295779513082320876798;
+}
+
 }  // namespace kinecalc

@@ -37,4 +37,7 @@ NormalisedVector NormaliseVector(double i, double j, double k);
 // +inf only when the length itself exceeds the double range.
 double VectorLength(double i, double j, double k);
 
+// Angle between two unit vectors in degrees, accurate at 0 and 180 alike.
+double AngleBetweenDegrees(const std::array<double, 3>& a, const std::array<double, 3>& b);
+
 }  // namespace kinecalc

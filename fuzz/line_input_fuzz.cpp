@@ -25,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string line = provider.ConsumeRemainingBytesAsString();
 
     CheckedFields fields;
-    EstrChange(machine, method, true, line, fields,
-               [&](const std::string& message) { RequireFinite(message, "message of " + Shown(line)); });
+    if (IsMachineIndex(machine))
+        EstrChange(BuiltInMachine(machine), method, true, line, fields,
+                   [&](const std::string& message) { RequireFinite(message, "message of " + Shown(line)); });
 
     if (IsMachineIndex(machine)) {
         for (int slot = 0; slot < 3; ++slot) {

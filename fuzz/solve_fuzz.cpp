@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fields.FieldHolder::SetText(kAngleFields[n], texts[n]);
         fields.FieldHolder::SetText(kVectorFields[n], texts[3 + n]);
     }
-    Solve(machine, method, fields,
+    Solve(BuiltInMachine(machine), method, fields,
           [&](const std::string& message) { RequireFinite(message, "message of " + input); });
 
     if (method == 0) {

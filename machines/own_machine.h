@@ -7,19 +7,10 @@
 #include <string_view>
 
 #include "engine/machine.h"
+#include "engine/scheme_machine.h"
 #include "machines/machine_description.h"
 
 namespace kinecalc {
-
-// What a general machine can say beyond the solutions: the angle it left
-// free at a pole, and the direction it solved when the vector is out of reach.
-struct OwnInverse {
-    InverseResult result;
-    int branches = 0;        // the first `branches` solutions are the distinct ones
-    int freeSlot = -1;       // slot whose angle is free (kept), -1 when none
-    bool unreachable = false;
-    double deviation = 0;    // degrees between the vector and the solved one
-};
 
 class OwnMachine : public Machine {
 public:
@@ -32,17 +23,17 @@ public:
     bool AxisPresent(int slot) const override { return description_.present[slot]; }
     std::string_view AxisName(int slot) const override { return description_.axisName[slot]; }
     AxisRange AxisLimit(int slot) const override { return description_.limit[slot]; }
+    const CalculationSteps& Steps() const override { return steps_; }
 
     ForwardResult Forward(const AxisAngles& angles) const override;
     InverseResult Inverse(const ToolVector& vector) const override;
-
-    // Inverse with the angles to keep for a free angle (the previous pose of
-    // a program; 0 in a single calculation).
-    OwnInverse InverseKeeping(const ToolVector& vector, const AxisAngles& keep) const;
+    InverseResult InverseKeeping(const ToolVector& vector, const AxisAngles& keep) const override;
 
 private:
     OwnMachineDescription description_;
+    CalculationSteps steps_;
     std::unique_ptr<GeneralMachine> general_;  // scheme SchemeGeneral only
+    std::unique_ptr<SchemeMachine> scheme_;    // a built-in scheme
 };
 
 }  // namespace kinecalc

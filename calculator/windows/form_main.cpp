@@ -14,7 +14,7 @@
 #include "calculator/windows/svg_pixmap.h"
 #include "calculator/windows/widget_fit.h"
 #include "engine/machine.h"
-#include "machines/own_machine.h"
+#include "machines/machine_registry.h"
 #include "ui_form_main.h"
 
 namespace kinecalc {
@@ -232,31 +232,28 @@ void TFormMain::FormCreate() {
 
 void TFormMain::TabControlMachineChange() {
     const int i = MachineIndex();
-    if (const OwnMachine* own = OwnMachineAt(i)) {
-        ShowOwnMachine(*own);
-        return;
-    }
+    if (!machines_->IsIndex(i)) return;
+    const Machine& machine = machines_->At(i);
     ui->TabControlMachine->setToolTip(FMachineNames.value(i));
     SetTextColor(ui->StatusBarMes, kAbsentAxisColor);
     ui->StatusBarMes->showMessage(FMachineHints.value(i));
-    // A picture that could not be drawn leaves the previous one in place.
-    if (!ImageListMachine[i].isNull()) ui->ImageMachine->setPixmap(ImageListMachine[i]);
-    setWindowTitle(FBaseCaption + QString::fromStdString(WindowCaptionSuffix(i)));
+    setWindowTitle(FBaseCaption + QStringLiteral("  Machine:( ") + FMachineNames.value(i) + QStringLiteral(" )"));
 
     const std::array<QLabel*, 3> labels{ui->La1, ui->La2, ui->La3};
     const std::array<QLineEdit*, 3> angles{ui->E1, ui->E2, ui->E3};
     const std::array<QPushButton*, 6> stepButtons{ui->Button1, ui->Button2, ui->Button3,
                                                   ui->Button4, ui->Button5, ui->Button6};
     for (int slot = 0; slot < 3; ++slot) {
-        labels[slot]->setText(QString::fromStdString(AxisLabelCaption(i, slot)));
+        labels[slot]->setText(QString::fromStdString(std::string(machine.AxisName(slot)) + "="));
         FitAxisLabel(labels[slot]);
-        const bool present = BuiltInMachine(i).AxisPresent(slot);
+        const bool present = machine.AxisPresent(slot);
         SetTextColor(labels[slot], present ? kPresentAxisColor : kAbsentAxisColor);
         angles[slot]->setEnabled(present);
         // The steps of an absent axis would do nothing; they look it.
         stepButtons[2 * slot]->setEnabled(present);
         stepButtons[2 * slot + 1]->setEnabled(present);
     }
+    ShowMachinePicture();
 }
 
 void TFormMain::TabControlMethodsChange() {

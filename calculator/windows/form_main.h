@@ -25,7 +25,8 @@ class TFormMain;
 namespace kinecalc {
 
 class EditFields;
-class OwnMachine;
+class Machine;
+class MachineRegistry;
 class TFormAbout;
 class TFormMessage;
 class WholeTextToolTip;
@@ -76,8 +77,9 @@ public:
     void SetMachineFolder(const std::filesystem::path& folder);
     void ReloadMachines();
     void OpenMachineFolder();
-    // The own machine of a tab index, or null for a built-in row.
-    const OwnMachine* OwnMachineAt(int tabIndex) const;
+    // The machine of the current tab.
+    const Machine& CurrentMachine() const;
+    std::shared_ptr<const Machine> CurrentMachineShared() const;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -93,8 +95,9 @@ private:
     int MachineIndex() const;
     int MethodIndex() const;
     void AddOwnMachineTabs();
-    void ShowOwnMachine(const OwnMachine& machine);
-    void DrawOwnMachinePicture();
+    // The machine's stored picture, or the sketch of a described machine at
+    // the angles the fields show.
+    void ShowMachinePicture();
 
     std::unique_ptr<Ui::TFormMain> ui;
     QString FBaseCaption;
@@ -108,7 +111,7 @@ private:
     QPointer<TFormMessage> messageWindow_;
     TFormAbout* FormAbout_ = nullptr;
     std::filesystem::path machineFolder_;
-    std::vector<std::unique_ptr<OwnMachine>> ownMachines_;
+    std::unique_ptr<MachineRegistry> machines_;
     std::vector<std::string> waitingMessages_;
 };
 

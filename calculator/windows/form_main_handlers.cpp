@@ -6,24 +6,21 @@
 #include <QTimer>
 
 #include "calculator/line_input.h"
-#include "calculator/own_solve.h"
 #include "calculator/solve.h"
 #include "calculator/stepping.h"
 #include "calculator/windows/edit_fields.h"
 #include "calculator/windows/form_main.h"
 #include "calculator/windows/form_message.h"
+#include "machines/machine_registry.h"
 #include "ui_form_main.h"
 
 namespace kinecalc {
 
 void TFormMain::Solve(int machineIndex, int methodIndex) {
     const LogMessageSink log = [this](const std::string& line) { LogMessage(line); };
-    if (const OwnMachine* own = OwnMachineAt(machineIndex)) {
-        SolveOwn(*own, methodIndex, *fields_, log);
-        DrawOwnMachinePicture();
-        return;
-    }
-    kinecalc::Solve(machineIndex, methodIndex, *fields_, log);
+    if (!machines_->IsIndex(machineIndex)) return;  // no machine: nothing to calculate
+    kinecalc::Solve(machines_->At(machineIndex), methodIndex, *fields_, log);
+    if (machineIndex == MachineIndex()) ShowMachinePicture();
 }
 
 void TFormMain::LogMessage(const std::string& text) {
@@ -33,14 +30,9 @@ void TFormMain::LogMessage(const std::string& text) {
 }
 
 void TFormMain::EstrChange() {
-    if (const OwnMachine* own = OwnMachineAt(MachineIndex())) {
-        EstrChangeOwn(*own, MethodIndex(), ui->CheckBoxStr->isChecked(), ui->Estr->text().toStdString(), *fields_,
-                      [this](const std::string& line) { LogMessage(line); });
-        DrawOwnMachinePicture();
-        return;
-    }
-    kinecalc::EstrChange(MachineIndex(), MethodIndex(), ui->CheckBoxStr->isChecked(), ui->Estr->text().toStdString(),
+    kinecalc::EstrChange(CurrentMachine(), MethodIndex(), ui->CheckBoxStr->isChecked(), ui->Estr->text().toStdString(),
                          *fields_, [this](const std::string& line) { LogMessage(line); });
+    ShowMachinePicture();
 }
 
 void TFormMain::BitBtnStrClick() {
@@ -61,18 +53,12 @@ void TFormMain::StepButtonClick(int slot, int sign) {
 
 void TFormMain::BitBtnFileClick() {
     const LogMessageSink log = [this](const std::string& line) { LogMessage(line); };
-    if (const OwnMachine* own = OwnMachineAt(MachineIndex()))
-        RunBatchCommand(*own, MethodIndex(), *batchUi_, log);
-    else
-        RunBatchCommand(MachineIndex(), MethodIndex(), *batchUi_, log);
+    RunBatchCommand(CurrentMachine(), MethodIndex(), *batchUi_, log);
 }
 
 void TFormMain::RunBatchForFile(const std::string& path) {
     const LogMessageSink log = [this](const std::string& line) { LogMessage(line); };
-    if (const OwnMachine* own = OwnMachineAt(MachineIndex()))
-        RunBatchCommand(*own, MethodIndex(), *batchUi_, log, path);
-    else
-        RunBatchCommand(MachineIndex(), MethodIndex(), *batchUi_, log, path);
+    RunBatchCommand(CurrentMachine(), MethodIndex(), *batchUi_, log, path);
 }
 
 namespace {

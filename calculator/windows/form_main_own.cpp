@@ -11,7 +11,7 @@
 #include "calculator/windows/own_machine_picture.h"
 #include "calculator/windows/widget_fit.h"
 #include "machines/machine_files.h"
-#include "machines/own_machine.h"
+#include "machines/machine_registry.h"
 #include "ui_form_main.h"
 
 namespace kinecalc {
@@ -19,15 +19,6 @@ namespace kinecalc {
 namespace {
 
 const QSize kOwnPictureSize(240, 270);
-const QColor kOwnAbsentAxisColor(255, 0, 0);
-const QColor kOwnPresentAxisColor(0, 128, 0);
-
-void SetColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
 // The folder kinecalc-cli reads too (XDG, or %APPDATA% on Windows), else
 // Qt's configuration folder.
 std::filesystem::path UserMachineFolder() {
@@ -39,10 +30,14 @@ std::filesystem::path UserMachineFolder() {
 
 }  // namespace
 
-const OwnMachine* TFormMain::OwnMachineAt(int tabIndex) const {
-    const int n = tabIndex - MachineCount;
-    if (n < 0 || n >= static_cast<int>(ownMachines_.size())) return nullptr;
-    return ownMachines_[n].get();
+const Machine& TFormMain::CurrentMachine() const {
+    const int i = MachineIndex();
+    return machines_->At(machines_->IsIndex(i) ? i : MachineNoneIndex);
+}
+
+std::shared_ptr<const Machine> TFormMain::CurrentMachineShared() const {
+    const int i = MachineIndex();
+    return machines_->Share(machines_->IsIndex(i) ? i : MachineNoneIndex);
 }
 
 void TFormMain::SetMachineFolder(const std::filesystem::path& folder) {
@@ -57,11 +52,10 @@ void TFormMain::AddOwnMachineTabs() {
     }
     if (machineFolder_.empty()) machineFolder_ = UserMachineFolder();
     const MachineLoad load = LoadMachineFiles(MachineFilesIn(machineFolder_));
-    ownMachines_.clear();
+    machines_ = std::make_unique<MachineRegistry>(load.machines);
     QStringList names = FMachineNames.mid(0, MachineCount);
     QStringList hints = FMachineHints.mid(0, MachineCount);
     for (const OwnMachineDescription& machine : load.machines) {
-        ownMachines_.push_back(std::make_unique<OwnMachine>(machine));
         names << QString::fromStdString(machine.name);
         hints << QString::fromStdString(OwnAxisSummary(machine));
     }
@@ -88,32 +82,18 @@ void TFormMain::OpenMachineFolder() {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(machineFolder_.string())));
 }
 
-void TFormMain::ShowOwnMachine(const OwnMachine& machine) {
+// A free angle ("любое") reads 0 in the sketch.
+void TFormMain::ShowMachinePicture() {
     const int i = MachineIndex();
-    ui->TabControlMachine->setToolTip(FMachineNames.value(i));
-    SetColor(ui->StatusBarMes, kOwnAbsentAxisColor);
-    ui->StatusBarMes->showMessage(FMachineHints.value(i));
-    setWindowTitle(FBaseCaption + QStringLiteral("  Machine:( ") + FMachineNames.value(i) + QStringLiteral(" )"));
-    const std::array<QLabel*, 3> labels{ui->La1, ui->La2, ui->La3};
-    const std::array<QLineEdit*, 3> angles{ui->E1, ui->E2, ui->E3};
-    for (int slot = 0; slot < 3; ++slot) {
-        labels[slot]->setText(QString::fromStdString(std::string(machine.AxisName(slot)) + "="));
-        SetPixelFont(labels[slot], 17, true);
-        AutoSizeKeepingRight(labels[slot], 63);
-        SetColor(labels[slot], machine.AxisPresent(slot) ? kOwnPresentAxisColor : kOwnAbsentAxisColor);
-        angles[slot]->setEnabled(machine.AxisPresent(slot));
+    if (const OwnMachineDescription* description = machines_->Description(i)) {
+        const std::array<QLineEdit*, 3> fields{ui->E1, ui->E2, ui->E3};
+        AxisAngles angles{};
+        for (int slot = 0; slot < 3; ++slot) angles[slot] = fields[slot]->text().toDouble();
+        ui->ImageMachine->setPixmap(DrawOwnMachine(*description, angles, kOwnPictureSize));
+        return;
     }
-    DrawOwnMachinePicture();
-}
-
-// The picture at the angles the fields show; a free angle ("любое") reads 0.
-void TFormMain::DrawOwnMachinePicture() {
-    const OwnMachine* machine = OwnMachineAt(MachineIndex());
-    if (machine == nullptr) return;
-    const std::array<QLineEdit*, 3> fields{ui->E1, ui->E2, ui->E3};
-    AxisAngles angles{};
-    for (int slot = 0; slot < 3; ++slot) angles[slot] = fields[slot]->text().toDouble();
-    ui->ImageMachine->setPixmap(DrawOwnMachine(machine->Description(), angles, kOwnPictureSize));
+    // A picture that could not be drawn leaves the previous one in place.
+    if (i >= 0 && i < MachineCount && !ImageListMachine[i].isNull()) ui->ImageMachine->setPixmap(ImageListMachine[i]);
 }
 
 }  // namespace kinecalc

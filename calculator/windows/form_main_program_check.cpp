@@ -5,7 +5,7 @@
 
 #include "calculator/windows/form_main.h"
 #include "calculator/windows/program_check_command.h"
-#include "machines/own_machine.h"
+#include "machines/machine_registry.h"
 #include "ui_form_main.h"
 
 namespace kinecalc {
@@ -26,13 +26,9 @@ void TFormMain::AddProgramCheckCommand() {
 void TFormMain::ButtonProgramCheckClick() { RunProgramCheckForFile({}); }
 
 void TFormMain::RunProgramCheckForFile(const std::string& path) {
-    // The check window keeps its own copy of an own machine: the tabs may be
-    // reloaded while it is open.
-    if (const OwnMachine* own = OwnMachineAt(MachineIndex())) {
-        RunProgramCheck(this, std::make_shared<const OwnMachine>(own->Description()), MethodIndex(), path);
-    } else {
-        RunProgramCheck(this, MachineIndex(), MethodIndex(), path);
-    }
+    // The check window shares the machine: the tabs may be reloaded while it
+    // is open.
+    RunProgramCheck(this, CurrentMachineShared(), MethodIndex(), path);
 }
 
 }  // namespace kinecalc

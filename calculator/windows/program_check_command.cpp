@@ -23,6 +23,13 @@ constexpr int kProgressShowAfterMs = 500;
 
 QWidget* RunProgramCheck(QWidget* parent, std::shared_ptr<const Machine> machine, int method, const std::string& path) {
     const bool nc = method == 0;
+    if (machine->RotaryAxisCount() == 0) {
+        QMessageBox::information(parent, QStringLiteral("Проверка программы"),
+                                 QStringLiteral("У станка «%1» нет поворотных осей: проверять нечего. "
+                                                "Выберите станок с поворотными осями.")
+                                     .arg(QString::fromUtf8(machine->Name().data(), static_cast<int>(machine->Name().size()))));
+        return nullptr;
+    }
     std::string chosen = path;
     if (chosen.empty()) {
         const QString filter = nc ? QStringLiteral("УП (*.UP *.up *.DAT *.dat *.MPF *.mpf *.PTP *.ptp *.TXT *.txt "
@@ -65,12 +72,6 @@ QWidget* RunProgramCheck(QWidget* parent, std::shared_ptr<const Machine> machine
     window->raise();
     window->activateWindow();
     return window;
-}
-
-QWidget* RunProgramCheck(QWidget* parent, int machineIndex, int method, const std::string& path) {
-    // Catalogue rows live as long as the program: nothing to own.
-    return RunProgramCheck(parent, std::shared_ptr<const Machine>(&BuiltInMachine(machineIndex), [](const Machine*) {}),
-                           method, path);
 }
 
 }  // namespace kinecalc

@@ -13,11 +13,10 @@ class QWidget;
 namespace kinecalc {
 
 // method 0: an NC program (angles given); otherwise a CLSF file. Returns the
-// window opened, or nullptr when nothing was checked (no file chosen, the
-// file could not be read, or the run was cancelled).
+// window opened, or nullptr when nothing was checked (a machine without
+// rotary axes, no file chosen, the file could not be read, or the run was
+// cancelled).
 QWidget* RunProgramCheck(QWidget* parent, std::shared_ptr<const Machine> machine, int method,
                          const std::string& path = {});
-// The same for a catalogue row.
-QWidget* RunProgramCheck(QWidget* parent, int machineIndex, int method, const std::string& path = {});
 
 }  // namespace kinecalc

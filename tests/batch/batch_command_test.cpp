@@ -57,7 +57,7 @@ std::vector<std::string> WithIntro(const std::vector<std::string>& lines) {
 class BatchCommand : public testing::ScratchFolderTest {
 protected:
     BatchOutcome Run(int machine, int method, const std::optional<std::string>& dropped = std::nullopt) {
-        return RunBatchCommand(machine, method, ui_, [this](const std::string& line) { log_.push_back(line); },
+        return RunBatchCommand(BuiltInMachine(machine), method, ui_, [this](const std::string& line) { log_.push_back(line); },
                                dropped);
     }
     std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
@@ -258,15 +258,6 @@ TEST_F(BatchCommand, ViewerFailureIsReportedWithItsCodeAndTheLogStays) {
     EXPECT_EQ(Run(5, 0), BatchOutcome::Recoded);
     EXPECT_EQ(log_.back(), "WinExec failed; error code = 2");
     EXPECT_TRUE(fs::exists(folder_ / "part.up.log"));
-}
-
-TEST_F(BatchCommand, MachineOutsideTheCatalogueEndsWithoutAMessage) {
-    WriteBytes(folder_ / "part.up", "A10\n");
-    ui_.choice = PathOf("part.up");
-    EXPECT_EQ(Run(18, 0), BatchOutcome::NoMachine);
-    EXPECT_EQ(Run(-1, 0), BatchOutcome::NoMachine);
-    EXPECT_EQ(log_, WithIntro(kIntro));
-    EXPECT_EQ(testing::FolderEntries(folder_), std::vector<std::string>{"part.up"});
 }
 
 }  // namespace

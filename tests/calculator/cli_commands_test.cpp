@@ -195,9 +195,9 @@ TEST_F(CliOwnMachines, ListedSolvedAndExported) {
 
     const CliRun list = RunCli({"machines", "--machine-file", trunnion, "--machine-file", broken, "--machine-file", shop});
     ASSERT_EQ(list.status, ExitOk) << "a broken file stops nothing";
-    EXPECT_NE(list.out.find("-\tTrunnion A/C\t100\tTrunnion A/C - оси A (-120.0,+30.0), C (-360.0,+360.0)\n"),
+    EXPECT_NE(list.out.find("18\tTrunnion A/C\t100\tTrunnion A/C - оси A (-120.0,+30.0), C (-360.0,+360.0)\n"),
               std::string::npos) << list.out;
-    EXPECT_NE(list.out.find("-\tShop B/C\t3\tShop B/C - оси B (-115.0,+115.0), C (-99999.0,+99999.0)\n"),
+    EXPECT_NE(list.out.find("19\tShop B/C\t3\tShop B/C - оси B (-115.0,+115.0), C (-99999.0,+99999.0)\n"),
               std::string::npos);
     EXPECT_EQ(list.err, broken + ":1:11: это не JSON: запись нарушена здесь (проверьте кавычки, запятые и скобки).\n");
 
@@ -231,7 +231,7 @@ TEST_F(CliOwnMachines, ListedSolvedAndExported) {
 
     const CliRun unknown = RunCli({"solve", "--machine-file", trunnion, "--machine", "trunnion a/c", "--angles", "0", "0", "0"});
     EXPECT_EQ(unknown.status, ExitUsage);
-    EXPECT_NE(unknown.err.find("\n  -   Trunnion A/C"), std::string::npos) << unknown.err;
+    EXPECT_NE(unknown.err.find("\n  18  Trunnion A/C"), std::string::npos) << unknown.err;
 }
 
 TEST_F(CliOwnMachines, SearchFolderIsRead) {
@@ -257,7 +257,7 @@ TEST_F(CliOwnMachines, SearchFolderIsRead) {
     ASSERT_EQ(rows.size(), 19u);
     EXPECT_EQ(rows[18]["name"], "Trunnion A/C");
     EXPECT_EQ(rows[18]["scheme"], 100);
-    EXPECT_TRUE(rows[18]["index"].is_null());
+    EXPECT_TRUE(rows[18]["index"] == 18);
 }
 
 }  // namespace

@@ -54,8 +54,9 @@ struct LineRun {
 
 LineRun RunLine(int machine, int method, const std::string& line, bool enabled = true) {
     LineRun run;
-    EstrChange(machine, method, enabled, line, run.fields,
-               [&run](const std::string& message) { run.messages.push_back(message); });
+    if (IsMachineIndex(machine))
+        EstrChange(BuiltInMachine(machine), method, enabled, line, run.fields,
+                   [&run](const std::string& message) { run.messages.push_back(message); });
     return run;
 }
 

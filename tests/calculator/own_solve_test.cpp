@@ -7,14 +7,15 @@
 
 #include "calculator/line_input.h"
 #include "calculator/number_text.h"
-#include "calculator/own_solve.h"
+#include "calculator/solve.h"
+#include "machines/own_machine.h"
 #include "engine/catalogue.h"
 #include "solve_test_support.h"
 
 namespace kinecalc::test {
 namespace {
 
-OwnMachine SchemeMachine(int row, const std::string& name) {
+OwnMachine SchemeCopy(int row, const std::string& name) {
     OwnMachineDescription d;
     d.name = name;
     d.scheme = MachineTable[row].SchemeType;
@@ -45,7 +46,7 @@ SolveRun RunOwn(const OwnMachine& machine, int method, const std::array<std::str
     const Field first = method == 0 ? Field::E1 : Field::E4;
     for (int axis = 0; axis < 3; ++axis)
         run.fields.SetText(static_cast<Field>(static_cast<int>(first) + axis), inputs[axis]);
-    SolveOwn(machine, method, run.fields, [&run](const std::string& line) { run.messages.push_back(line); },
+    Solve(machine, method, run.fields, [&run](const std::string& line) { run.messages.push_back(line); },
              solutions);
     return run;
 }
@@ -57,7 +58,7 @@ TEST(OwnSolve, BuiltInSchemeUnderAnotherNameIsTheCatalogueCalculation) {
     std::mt19937_64 random(20);
     std::uniform_real_distribution<double> angle(-400, 400), component(-1.2, 1.2);
     for (const int row : {0, 1, 2, 3, 5, 6, 8, 9, 14, 15, 16}) {
-        const OwnMachine own = SchemeMachine(row, "Own");
+        const OwnMachine own = SchemeCopy(row, "Own");
         const std::string builtInPrefix = MachineName(row) + ">";
         for (int trial = 0; trial < 300; ++trial) {
             const int method = trial % 2;
@@ -116,7 +117,10 @@ TEST(OwnSolve, GeneralMachineAtThePoleAndOutOfReach) {
     const SolveRun pole = RunOwn(Trunnion(), 1, {"0", "0", "1"});
     EXPECT_EQ(pole.fields.Text(Field::E1), "0.00000");
     EXPECT_EQ(pole.fields.Text(Field::E3), "любое");
-    EXPECT_EQ(pole.fields.Text(Field::E33), "любое");
+    // The pole has one solution: the second fields stay empty, no zeros
+    // that would point the tool elsewhere.
+    EXPECT_EQ(pole.fields.Text(Field::E11), "");
+    EXPECT_EQ(pole.fields.Text(Field::E33), "");
     ASSERT_FALSE(pole.messages.empty());
     EXPECT_EQ(pole.messages[0], "Trunnion A/C>Решение 1: A=0.00000  C=любое  в пределах");
 
@@ -138,7 +142,7 @@ TEST(OwnSolve, GeneralMachineAtThePoleAndOutOfReach) {
 TEST(OwnSolve, OneLineInputReadsTheOwnAxisNames) {
     FieldHolder fields;
     std::vector<std::string> messages;
-    EstrChangeOwn(Trunnion(), 0, true, "C=40 A=-30", fields,
+    EstrChange(Trunnion(), 0, true, "C=40 A=-30", fields,
                   [&messages](const std::string& line) { messages.push_back(line); });
     EXPECT_EQ(fields.Text(Field::E1), "-30.00000");
     EXPECT_EQ(fields.Text(Field::E3), "40.00000");

@@ -24,7 +24,10 @@ inline SolveRun RunSolve(int machine, int method, const std::array<std::string, 
     const Field first = method == 0 ? Field::E1 : Field::E4;
     for (int axis = 0; axis < 3; ++axis)
         run.fields.SetText(static_cast<Field>(static_cast<int>(first) + axis), inputs[axis]);
-    Solve(machine, method, run.fields, [&run](const std::string& line) { run.messages.push_back(line); });
+    // A number outside the catalogue names no machine: nothing is calculated.
+    if (IsMachineIndex(machine))
+        Solve(BuiltInMachine(machine), method, run.fields,
+              [&run](const std::string& line) { run.messages.push_back(line); });
     return run;
 }
 

@@ -41,7 +41,9 @@ int main(int argc, char* argv[]) {
     const int finding = argc > 5 ? std::atoi(argv[5]) : 0;
     const int hold = argc > 6 ? std::atoi(argv[6]) : 0;
 
-    QWidget* opened = kinecalc::RunProgramCheck(nullptr, machine, method, argv[3]);
+    QWidget* opened = kinecalc::RunProgramCheck(
+        nullptr, std::shared_ptr<const kinecalc::Machine>(&kinecalc::BuiltInMachine(machine), [](const kinecalc::Machine*) {}),
+        method, argv[3]);
     auto* window = dynamic_cast<kinecalc::TFormProgramCheck*>(opened);
     if (window == nullptr) return 1;
     window->resize(1240, 780);

@@ -31,7 +31,7 @@ struct CoreResult {
 CoreResult SolveInCore(int machine, int method, const std::array<QString, FieldCount>& texts) {
     CoreResult result;
     for (int f = 0; f < FieldCount; ++f) result.fields.SetText(static_cast<Field>(f), texts[f].toStdString());
-    Solve(machine, method, result.fields,
+    Solve(BuiltInMachine(machine), method, result.fields,
           [&](const std::string& line) { result.lines << QString::fromStdString(line); });
     return result;
 }

@@ -39,7 +39,8 @@ protected:
     }
 
     TFormProgramCheck* Open() {
-        QWidget* window = RunProgramCheck(&main, 4, 0, path.toStdString());
+        QWidget* window = RunProgramCheck(&main, std::shared_ptr<const Machine>(&BuiltInMachine(4), [](const Machine*) {}), 0,
+                                          path.toStdString());
         return dynamic_cast<TFormProgramCheck*>(window);
     }
 
