@@ -26,6 +26,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Added to a built-in machine's name by machines --export.
+constexpr const char* kExportedCopySuffix = " (копия)";
+
 constexpr Field kAllFields[FieldCount] = {Field::E1, Field::E2,  Field::E3,  Field::E4, Field::E5,
                                           Field::E6, Field::E11, Field::E22, Field::E33};
 
@@ -89,6 +92,7 @@ void AddMachinesCommand(CLI::App& app, int& exitCode) {
     AddMachineFileOption(command, options->machineFiles);
     command->callback([options, &exitCode] {
         const MachineLoad own = LoadOwnMachines(options->machineFiles);
+        const int refusedStatus = NamedFileRefused(options->machineFiles, own) ? ExitFailed : ExitOk;
         if (!options->exportName.empty()) {
             const std::optional<MachineChoice> choice = ResolveMachine(options->exportName, own);
             OwnMachineDescription description;
@@ -104,8 +108,10 @@ void AddMachinesCommand(CLI::App& app, int& exitCode) {
                 exitCode = ExitUsage;
                 return;
             }
+            // A built-in name is taken: the copy's name lets the file load as written.
+            if (!choice->own) description.name += kExportedCopySuffix;
             std::cout << MachineFileText(description);
-            exitCode = ExitOk;
+            exitCode = refusedStatus;
             return;
         }
         if (options->json) {
@@ -136,7 +142,7 @@ void AddMachinesCommand(CLI::App& app, int& exitCode) {
                 std::cout << "-\t" << machine.name << "\t" << machine.scheme << "\t" << OwnAxisSummary(machine)
                           << "\n";
         }
-        exitCode = ExitOk;
+        exitCode = refusedStatus;
     });
 }
 

@@ -20,6 +20,10 @@ void AddMachineFileOption(CLI::App* command, std::vector<std::string>& files);
 // stderr as it is found.
 MachineLoad LoadOwnMachines(const std::vector<std::string>& files);
 
+// True when a file given with --machine-file loaded no machine: the machines
+// command then ends with status 1, as for any file that cannot be read.
+bool NamedFileRefused(const std::vector<std::string>& files, const MachineLoad& load);
+
 // A --machine argument: a catalogue row (index 0..17 or exact name) or an own
 // machine by its exact name.
 struct MachineChoice {
