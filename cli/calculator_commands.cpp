@@ -25,6 +25,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Added to a built-in machine's name by machines --export.
+constexpr const char* kExportedCopySuffix = " (копия)";
+
 constexpr Field kAllFields[FieldCount] = {Field::E1, Field::E2,  Field::E3,  Field::E4, Field::E5,
                                           Field::E6, Field::E11, Field::E22, Field::E33};
 
@@ -89,6 +92,7 @@ void AddMachinesCommand(CLI::App& app, int& exitCode) {
     command->callback([options, &exitCode] {
         const MachineLoad own = LoadOwnMachines(options->machineFiles);
         const MachineRegistry machines(own.machines);
+        const int refusedStatus = NamedFileRefused(options->machineFiles, own) ? ExitFailed : ExitOk;
         if (!options->exportName.empty()) {
             const int index = ResolveMachine(options->exportName, machines);
             OwnMachineDescription description;
@@ -104,8 +108,10 @@ void AddMachinesCommand(CLI::App& app, int& exitCode) {
                 exitCode = ExitUsage;
                 return;
             }
+            // A built-in name is taken: the copy's name lets the file load as written.
+            if (!choice->own) description.name += kExportedCopySuffix;
             std::cout << MachineFileText(description);
-            exitCode = ExitOk;
+            exitCode = refusedStatus;
             return;
         }
         if (options->json) {
@@ -137,7 +143,7 @@ void AddMachinesCommand(CLI::App& app, int& exitCode) {
                 std::cout << MachineCount + n << "\t" << own.machines[n].name << "\t" << own.machines[n].scheme << "\t"
                           << OwnAxisSummary(own.machines[n]) << "\n";
         }
-        exitCode = ExitOk;
+        exitCode = refusedStatus;
     });
 }
 

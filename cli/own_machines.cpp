@@ -1,6 +1,8 @@
 #include "cli/own_machines.h"
 
+#include <algorithm>
 #include <iostream>
+#include <set>
 
 #include "batch/path_text.h"
 #include "engine/catalogue.h"
@@ -14,14 +16,23 @@ void AddMachineFileOption(CLI::App* command, std::vector<std::string>& files) {
 }
 
 MachineLoad LoadOwnMachines(const std::vector<std::string>& files) {
-    std::vector<std::filesystem::path> paths = MachineFilesIn(DefaultMachineFolder());
-    for (const std::string& file : files) paths.push_back(PathFromUtf8(file));
-    MachineLoad load = LoadMachineFiles(paths);
+    MachineLoad load = LoadMachineFiles(MachineFilesIn(DefaultMachineFolder()));
+    std::vector<std::filesystem::path> named;
+    for (const std::string& file : files) named.push_back(PathFromUtf8(file));
+    LoadNamedMachineFiles(named, load);
     for (const MachineFinding& finding : load.findings) std::cerr << FormatFinding(finding) << "\n";
     return load;
 }
 
 int ResolveMachine(const std::string& text, const MachineRegistry& machines) { return machines.Find(text); }
+
+bool NamedFileRefused(const std::vector<std::string>& files, const MachineLoad& load) {
+    // Findings name a file as its path's UTF-8 text.
+    std::set<std::string> named;
+    for (const std::string& file : files) named.insert(PathToUtf8(PathFromUtf8(file)));
+    return std::any_of(load.findings.begin(), load.findings.end(),
+                       [&](const MachineFinding& finding) { return named.count(finding.file) != 0; });
+}
 
 std::string UnknownMachineMessage(const std::string& text, const MachineRegistry& machines) {
     std::string message = "--machine: unknown machine \"" + text + "\"; give an index or a name of these:";

@@ -23,6 +23,10 @@ void AddMachineFileOption(CLI::App* command, std::vector<std::string>& files);
 // stderr as it is found.
 MachineLoad LoadOwnMachines(const std::vector<std::string>& files);
 
+// True when a file given with --machine-file loaded no machine: the machines
+// command then ends with status 1, as for any file that cannot be read.
+bool NamedFileRefused(const std::vector<std::string>& files, const MachineLoad& load);
+
 // A --machine argument: the number or the exact name of a machine of the
 // registry (catalogue rows 0..17, own machines from 18 on); -1 for none.
 int ResolveMachine(const std::string& text, const MachineRegistry& machines);

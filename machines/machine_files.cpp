@@ -1,15 +1,23 @@
 #include "machines/machine_files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <set>
 #include <sstream>
 #include <system_error>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace kinecalc {
 
@@ -23,6 +31,9 @@ constexpr const char* kSlotLetters[3] = {"A", "B", "C"};
 constexpr double kParallelSine = 1e-6;
 // A machine file is a few hundred bytes; anything this large is something else.
 constexpr std::uintmax_t kLargestFile = 1 << 20;
+// The widest travel of a catalogue row; beyond it the axis summary has no
+// room for the number, and no machine turns that far.
+constexpr double kWidestLimit = 99999;
 
 // ASCII and Russian capitals to small letters, byte-wise on UTF-8: enough to
 // compare machine names the way a person reads them.
@@ -63,6 +74,130 @@ std::string Trimmed(const std::string& text) {
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// The place of the first byte that is not UTF-8 (overlong forms, surrogates
+// and code points past U+10FFFF included), or npos. A file saved in the
+// Windows code page fails here before the parser could blame its commas.
+std::size_t FirstNonUtf8(const std::string& text) {
+    const std::size_t size = text.size();
+    for (std::size_t n = 0; n < size;) {
+        const unsigned char c = text[n];
+        if (c < 0x80) {
+            ++n;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+        if (c >= 0xC2 && c <= 0xDF) length = 2;
+        else if (c == 0xE0) length = 3, low = 0xA0;
+        else if (c == 0xED) length = 3, high = 0x9F;
+        else if (c >= 0xE1 && c <= 0xEF) length = 3;
+        else if (c == 0xF0) length = 4, low = 0x90;
+        else if (c >= 0xF1 && c <= 0xF3) length = 4;
+        else if (c == 0xF4) length = 4, high = 0x8F;
+        else return n;
+        if (n + length > size) return n;
+        for (std::size_t k = 1; k < length; ++k) {
+            const unsigned char d = text[n + k];
+            if (d < (k == 1 ? low : 0x80) || d > (k == 1 ? high : 0xBF)) return n;
+        }
+        n += length;
+    }
+    return std::string::npos;
+}
+
+// A byte's place as a line and a column of characters, both from 1.
+std::pair<int, int> LineAndColumn(const std::string& text, std::size_t stop) {
+    int line = 1, column = 1;
+    for (std::size_t n = 0; n < stop && n < text.size(); ++n) {
+        if (text[n] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[n]) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return {line, column};
+}
+
+// The first control character of a UTF-8 text (C0, DEL or C1) as "U+001B",
+// or empty: in a name it would split the list's lines or steer the terminal.
+std::string FirstControlCharacter(const std::string& text) {
+    for (std::size_t n = 0; n < text.size(); ++n) {
+        unsigned code = static_cast<unsigned char>(text[n]);
+        if (code == 0xC2 && n + 1 < text.size()) code = static_cast<unsigned char>(text[n + 1]);
+        else if (code >= 0x80) continue;
+        if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "U+%04X", code);
+            return buffer;
+        }
+    }
+    return {};
+}
+
+// "5", "-1", "+17", "007": --machine reads such a text as a catalogue index,
+// so a machine of that name could never be chosen.
+bool IsWholeNumber(const std::string& text) {
+    const std::size_t digits = text.find_first_not_of("+-") == 1 ? 1 : 0;
+    return text.size() > digits && text.find_first_not_of("0123456789", digits) == std::string::npos;
+}
+
+// Walks a valid JSON text and keeps the JSON path of every key that its
+// object already has: the parser itself keeps the last value silently.
+class DuplicateKeys : public nlohmann::json_sax<nlohmann::json> {
+public:
+    std::vector<std::pair<std::string, std::string>> found;  // path, key
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override {
+        Value();
+        frames_.push_back({false, 0, {}, {}});
+        return true;
+    }
+    bool key(string_t& key) override {
+        Frame& frame = frames_.back();
+        frame.key = key;
+        if (!frame.keys.insert(key).second) found.emplace_back(Path(), key);
+        return true;
+    }
+    bool end_object() override { return Pop(); }
+    bool start_array(std::size_t) override {
+        Value();
+        frames_.push_back({true, 0, {}, {}});
+        return true;
+    }
+    bool end_array() override { return Pop(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    struct Frame {
+        bool array;
+        std::size_t count;  // elements begun so far, for an array
+        std::string key;    // the current key, for an object
+        std::set<std::string> keys;
+    };
+    bool Value() {
+        if (!frames_.empty() && frames_.back().array) ++frames_.back().count;
+        return true;
+    }
+    bool Pop() {
+        frames_.pop_back();
+        return true;
+    }
+    std::string Path() const {
+        std::string path;
+        for (const Frame& frame : frames_) path += "/" + (frame.array ? std::to_string(frame.count - 1) : frame.key);
+        return path;
+    }
+    std::vector<Frame> frames_;
+};
 
 // Collects the findings of one file.
 class Checker {
@@ -122,6 +257,13 @@ public:
         }
         double low = 0, high = 0;
         if (!Number(value[0], path + "/0", low) || !Number(value[1], path + "/1", high)) return false;
+        for (int end = 0; end < 2; ++end) {
+            if (std::fabs(end == 0 ? low : high) > kWidestLimit) {
+                At(path + "/" + std::to_string(end), "axis-limits",
+                   "предел оси " + axis + " должен быть от -99999 до 99999 градусов.");
+                return false;
+            }
+        }
         if (!(low < high)) {
             At(path, "axis-limits", "у оси " + axis + " минимум должен быть меньше максимума.");
             return false;
@@ -157,14 +299,33 @@ double Sine(const Vec3& a, const Vec3& b) {
     return std::hypot(a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]);
 }
 
-std::string TakenBy(const std::string& name, const MachineLoad& load) {
-    const std::string folded = FoldCase(name);
-    for (int row = 0; row < MachineCount; ++row)
-        if (FoldCase(MachineName(row)) == folded) return "встроенным станком " + Quoted(MachineName(row));
-    for (const OwnMachineDescription& other : load.machines)
-        if (FoldCase(other.name) == folded) return "станком из файла " + other.file;
-    return {};
-}
+// The names taken so far, folded: the catalogue's and the machines loaded.
+// One look-up per file keeps a folder of thousands of files quick.
+class TakenNames {
+public:
+    explicit TakenNames(const MachineLoad& load) {
+        for (std::size_t n = 0; n < load.machines.size(); ++n) Add(load, n);
+    }
+    void Add(const MachineLoad& load, std::size_t machine) { own_.emplace(FoldCase(load.machines[machine].name), machine); }
+
+    // "встроенным станком ..." or "станком из файла ...", or empty when free.
+    std::string Owner(const std::string& name, const MachineLoad& load) const {
+        const std::string folded = FoldCase(name);
+        static const std::unordered_map<std::string, int> builtIn = [] {
+            std::unordered_map<std::string, int> rows;
+            for (int row = 0; row < MachineCount; ++row) rows.emplace(FoldCase(MachineName(row)), row);
+            return rows;
+        }();
+        if (const auto row = builtIn.find(folded); row != builtIn.end())
+            return "встроенным станком " + Quoted(MachineName(row->second));
+        if (const auto own = own_.find(folded); own != own_.end())
+            return "станком из файла " + load.machines[own->second].file;
+        return {};
+    }
+
+private:
+    std::unordered_map<std::string, std::size_t> own_;
+};
 
 void ReadSchemeForm(const json& root, Checker& check, OwnMachineDescription& m) {
     const json& scheme = root["scheme"];
@@ -317,23 +478,22 @@ std::string FormatFinding(const MachineFinding& finding) {
     return finding.file + ":" + (finding.line > 0 ? "" : " ") + PositionText(finding) + ": " + finding.text;
 }
 
-void ParseMachineText(const std::string& text, const std::string& fileName, MachineLoad& into) {
+namespace {
+
+void ParseInto(const std::string& text, const std::string& fileName, MachineLoad& into, TakenNames& taken) {
     Checker check(fileName, into);
+    if (const std::size_t bad = FirstNonUtf8(text); bad != std::string::npos) {
+        const auto [line, column] = LineAndColumn(text, bad);
+        check.AtPosition(line, column, "not-utf8",
+                         "файл не в кодировке UTF-8 (первый чужой байт здесь): сохраните его в UTF-8.");
+        return;
+    }
     json root;
     try {
         root = json::parse(text);
     } catch (const json::parse_error& e) {
         // The byte the parser stopped at, as a line and a column of characters.
-        const std::size_t stop = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-        int line = 1, column = 1;
-        for (std::size_t n = 0; n < stop; ++n) {
-            if (text[n] == '\n') {
-                ++line;
-                column = 1;
-            } else if ((static_cast<unsigned char>(text[n]) & 0xC0) != 0x80) {
-                ++column;
-            }
-        }
+        const auto [line, column] = LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);
         check.AtPosition(line, column, "invalid-json",
                          "это не JSON: запись нарушена здесь (проверьте кавычки, запятые и скобки).");
         return;
@@ -346,16 +506,28 @@ void ParseMachineText(const std::string& text, const std::string& fileName, Mach
         check.At("", "invalid-json", "файл станка — один объект JSON в фигурных скобках { ... }.");
         return;
     }
+    // The parser keeps the last of two equal keys; which one the user meant
+    // is unknown, so the file is refused.
+    DuplicateKeys duplicates;
+    json::sax_parse(text, &duplicates);
+    for (const auto& [path, key] : duplicates.found)
+        check.At(path, "duplicate-key", "ключ " + Quoted(key) + " задан дважды.");
+    if (check.Errors() != 0) return;
     check.OnlyKeys(root, "", {"name", "scheme", "axes", "tool", "rotary"});
 
     OwnMachineDescription m;
     m.file = fileName;
     if (const json* name = check.Required(root, "", "name")) {
-        if (!name->is_string() || Trimmed(name->get<std::string>()).empty()) {
+        const std::string given = name->is_string() ? name->get<std::string>() : "";
+        if (Trimmed(given).empty()) {
             check.At("/name", "name", "у станка должно быть непустое имя.");
+        } else if (const std::string control = FirstControlCharacter(given); !control.empty()) {
+            check.At("/name", "name", "в имени станка не может быть управляющих символов (здесь " + control + ").");
+        } else if (IsWholeNumber(Trimmed(given))) {
+            check.At("/name", "name", "имя станка не может быть целым числом: число выбирает станок каталога по номеру.");
         } else {
-            m.name = Trimmed(name->get<std::string>());
-            const std::string owner = TakenBy(m.name, into);
+            m.name = Trimmed(given);
+            const std::string owner = taken.Owner(m.name, into);
             if (!owner.empty()) check.At("/name", "duplicate-name", "имя " + Quoted(m.name) + " уже занято " + owner + ".");
         }
     }
@@ -375,37 +547,158 @@ void ParseMachineText(const std::string& text, const std::string& fileName, Mach
     if (check.Errors() == 0) {
         m.general.name = m.name;
         into.machines.push_back(std::move(m));
+        taken.Add(into, into.machines.size() - 1);
     }
 }
 
-MachineLoad LoadMachineFiles(const std::vector<std::filesystem::path>& files) {
-    MachineLoad load;
+// What reading one file gave: its text, or a finding's code and sentence.
+struct FileText {
+    std::string text;
+    const char* code = nullptr;
+    std::string why;
+};
+
+FileText Refused(const char* code, const std::string& why) { return {{}, code, why}; }
+
+// The reason a file did not open, in the words of the other findings.
+FileText Unreadable(const std::error_code& error, const std::filesystem::path& file) {
+    std::string reason;
+    std::error_code ignored;
+    if (error == std::errc::no_such_file_or_directory)
+        reason = std::filesystem::is_symlink(std::filesystem::symlink_status(file, ignored))
+                     ? "ссылка ведёт на файл, которого нет"
+                     : "такого файла нет";
+    else if (error == std::errc::is_a_directory)
+        reason = "это папка, а не файл";
+    else if (error == std::errc::too_many_symbolic_link_levels)
+        reason = "слишком много ссылок подряд (возможно, они замкнуты в круг)";
+    else if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        reason = "нет прав на чтение";
+    else if (error == std::errc::not_a_directory)
+        reason = "часть пути — не папка";
+    else
+        reason = error.message();
+    return Refused("unreadable", "файл не открывается для чтения: " + reason + ".");
+}
+
+const char* const kNotAFile = "это не обычный файл (канал или устройство): в папке станков читаются только файлы.";
+const char* const kTooLarge = "файл больше 1 МБ: это не описание станка.";
+
+// Reads a file of at most kLargestFile bytes. A pipe or a device is read only
+// when the user named it (--machine-file <(...) is a pipe); a search folder's
+// one is refused unopened, since nothing may ever write to it.
+FileText ReadFileText(const std::filesystem::path& file, bool namedByUser) {
+    FileText result;
+#ifdef _WIN32
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (error) return Unreadable(error, file);
+    if (std::filesystem::is_directory(status)) return Unreadable(std::make_error_code(std::errc::is_a_directory), file);
+    if (!std::filesystem::is_regular_file(status) && !namedByUser) return Refused("not-a-file", kNotAFile);
+    std::FILE* stream = _wfopen(file.c_str(), L"rb");
+    if (!stream) return Unreadable(std::error_code(errno, std::generic_category()), file);
+    char buffer[16384];
+    while (result.text.size() <= kLargestFile) {
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, stream);
+        if (got == 0) break;
+        result.text.append(buffer, got);
+    }
+    const bool failed = std::ferror(stream) != 0;
+    std::fclose(stream);
+    if (failed) return Unreadable(std::make_error_code(std::errc::io_error), file);
+    const bool pipe = !std::filesystem::is_regular_file(status);
+#else
+    // Opened without waiting: a FIFO with no writer would hold open() for ever.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Unreadable(std::error_code(errno, std::generic_category()), file);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return Unreadable(std::error_code(error, std::generic_category()), file);
+    }
+    const bool pipe = S_ISFIFO(info.st_mode);
+    const char* refusal = nullptr;
+    const char* code = "not-a-file";
+    if (S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return Unreadable(std::make_error_code(std::errc::is_a_directory), file);
+    }
+    if (!S_ISREG(info.st_mode) && !namedByUser) {
+        refusal = kNotAFile;
+    } else if (!S_ISREG(info.st_mode) && !pipe) {
+        refusal = "это устройство, а не файл.";
+    } else if (!pipe && static_cast<std::uintmax_t>(info.st_size) > kLargestFile) {
+        refusal = kTooLarge;
+        code = "too-large";
+    }
+    if (refusal) {
+        ::close(fd);
+        return Refused(code, refusal);
+    }
+    // From here on a read waits for a writer that is there (a pipe being
+    // filled); a FIFO without one reads as empty at once.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    char buffer[16384];
+    while (result.text.size() <= kLargestFile) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            return Unreadable(std::error_code(error, std::generic_category()), file);
+        }
+        if (got == 0) break;
+        result.text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+#endif
+    if (result.text.size() > kLargestFile) return Refused("too-large", kTooLarge);
+    if (pipe && result.text.empty())
+        return Refused("unreadable", "из канала ничего не пришло: в него никто не пишет.");
+    return result;
+}
+
+void LoadInto(const std::vector<std::filesystem::path>& files, bool namedByUser, MachineLoad& load) {
+    TakenNames taken(load);
     for (const std::filesystem::path& path : files) {
         // UTF-8 on every system: string() would give Windows' ANSI code page.
         const std::u8string utf8Name = path.u8string();
         const std::string name(utf8Name.begin(), utf8Name.end());
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(path, error);
-        std::ifstream stream(path, std::ios::binary);
-        if (error || !stream) {
-            load.findings.push_back({name, 0, 0, "/", "unreadable", "файл не открывается для чтения."});
+        const FileText read = ReadFileText(path, namedByUser);
+        if (read.code) {
+            load.findings.push_back({name, 0, 0, "/", read.code, read.why});
             continue;
         }
-        if (size > kLargestFile) {
-            load.findings.push_back({name, 0, 0, "/", "too-large", "файл больше 1 МБ: это не описание станка."});
-            continue;
-        }
-        const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-        ParseMachineText(text, name, load);
+        ParseInto(read.text, name, load, taken);
     }
+}
+
+}  // namespace
+
+void ParseMachineText(const std::string& text, const std::string& fileName, MachineLoad& into) {
+    TakenNames taken(into);
+    ParseInto(text, fileName, into, taken);
+}
+
+MachineLoad LoadMachineFiles(const std::vector<std::filesystem::path>& files) {
+    MachineLoad load;
+    LoadInto(files, false, load);
     return load;
+}
+
+void LoadNamedMachineFiles(const std::vector<std::filesystem::path>& files, MachineLoad& into) {
+    LoadInto(files, true, into);
 }
 
 std::vector<std::filesystem::path> MachineFilesIn(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (it->path().extension() == ".json" && it->is_regular_file(error)) files.push_back(it->path());
+        // Everything but a folder, so that a broken link or a pipe named
+        // *.json gets its finding instead of vanishing.
+        std::error_code ignored;
+        if (it->path().extension() == ".json" && !it->is_directory(ignored)) files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
     return files;

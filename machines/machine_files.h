@@ -33,10 +33,18 @@ struct MachineLoad {
 // Names already in `into` (and every built-in name) are taken.
 void ParseMachineText(const std::string& text, const std::string& fileName, MachineLoad& into);
 
-// Reads each file in order (a file that cannot be read is a finding).
+// Reads each file in order; a file that cannot be read is a finding with the
+// reason. Only plain files are read: a pipe or a device, as a search folder
+// may hold, is a finding, and nothing waits for it.
 MachineLoad LoadMachineFiles(const std::vector<std::filesystem::path>& files);
 
-// The *.json files of a folder sorted by name; none when it does not exist.
+// Files the user named, loaded on top of `into`: pipes are read too, so that
+// --machine-file <(...) works; a FIFO that nobody writes to reads as empty at
+// once instead of waiting.
+void LoadNamedMachineFiles(const std::vector<std::filesystem::path>& files, MachineLoad& into);
+
+// The *.json entries of a folder that are not folders (broken links too, to
+// be reported), sorted by name; none when it does not exist.
 std::vector<std::filesystem::path> MachineFilesIn(const std::filesystem::path& folder);
 
 // $XDG_CONFIG_HOME/kinecalc/machines, else $HOME/.config/kinecalc/machines;

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
+#include "engine/catalogue.h"
 
 namespace kinecalc::cli {
 namespace {
@@ -194,7 +195,7 @@ TEST_F(CliOwnMachines, ListedSolvedAndExported) {
     const std::string broken = Write("broken.json", "{ \"name\": ");
 
     const CliRun list = RunCli({"machines", "--machine-file", trunnion, "--machine-file", broken, "--machine-file", shop});
-    ASSERT_EQ(list.status, ExitOk) << "a broken file stops nothing";
+    EXPECT_EQ(list.status, ExitFailed) << "a file it was given did not load";
     EXPECT_NE(list.out.find("18\tTrunnion A/C\t100\tTrunnion A/C - оси A (-120.0,+30.0), C (-360.0,+360.0)\n"),
               std::string::npos) << list.out;
     EXPECT_NE(list.out.find("19\tShop B/C\t3\tShop B/C - оси B (-115.0,+115.0), C (-99999.0,+99999.0)\n"),
@@ -226,12 +227,44 @@ TEST_F(CliOwnMachines, ListedSolvedAndExported) {
                             "    { \"axis\": \"C\", \"on\": \"table\", \"direction\": [0.0, 0.0, -1.0], \"limits\": [-360.0, 360.0] }\n"
                             "  ]\n}\n");
     const CliRun builtIn = RunCli({"machines", "--export", "16"});
-    EXPECT_EQ(builtIn.out, "{\n  \"name\": \"Kлеп. авт. Ipac\",\n  \"scheme\": 8,\n  \"axes\": { \"A\": [-180.0, 180.0] }\n}\n");
+    EXPECT_EQ(builtIn.out, "{\n  \"name\": \"Kлеп. авт. Ipac (копия)\",\n  \"scheme\": 8,\n  \"axes\": { \"A\": [-180.0, 180.0] }\n}\n");
     EXPECT_EQ(RunCli({"machines", "--export", "none"}).status, ExitUsage);
 
     const CliRun unknown = RunCli({"solve", "--machine-file", trunnion, "--machine", "trunnion a/c", "--angles", "0", "0", "0"});
     EXPECT_EQ(unknown.status, ExitUsage);
     EXPECT_NE(unknown.err.find("\n  18  Trunnion A/C"), std::string::npos) << unknown.err;
+}
+
+TEST_F(CliOwnMachines, ExitStatusTellsWhetherEveryGivenFileLoaded) {
+    const std::string good = Write("good.json", kTrunnion);
+    const std::string bad = Write("bad.json", R"({"name": "Wide", "scheme": 6, "axes": {"B": [-1e300, 1e300]}})");
+    EXPECT_EQ(RunCli({"machines", "--machine-file", good}).status, ExitOk);
+    const CliRun refused = RunCli({"machines", "--machine-file", bad});
+    EXPECT_EQ(refused.status, ExitFailed);
+    EXPECT_EQ(refused.err, bad + ": /axes/B/0: предел оси B должен быть от -99999 до 99999 градусов.\n");
+    EXPECT_EQ(refused.out.find("Wide"), std::string::npos);
+    EXPECT_EQ(RunCli({"machines", "--json", "--machine-file", (folder_ / "absent.json").string()}).status, ExitFailed);
+    EXPECT_EQ(RunCli({"machines", "--export", "3", "--machine-file", bad}).status, ExitFailed);
+}
+
+TEST_F(CliOwnMachines, EveryExportedRowLoadsBack) {
+    for (int row = 0; row < MachineCount - 1; ++row) {
+        SCOPED_TRACE(row);
+        const CliRun exported = RunCli({"machines", "--export", std::to_string(row)});
+        ASSERT_EQ(exported.status, ExitOk) << exported.err;
+        const std::string file = Write("row" + std::to_string(row) + ".json", exported.out);
+        const CliRun list = RunCli({"machines", "--json", "--machine-file", file});
+        EXPECT_EQ(list.status, ExitOk);
+        EXPECT_EQ(list.err, "");
+        const nlohmann::json rows = nlohmann::json::parse(list.out);
+        ASSERT_EQ(rows.size(), MachineCount + 1u);
+        // The same axes and limits as the row, under the copy's name.
+        const std::string builtIn = rows[row]["name"];
+        EXPECT_EQ(rows[MachineCount]["name"], builtIn + " (копия)");
+        EXPECT_EQ(rows[MachineCount]["scheme"], rows[row]["scheme"]);
+        EXPECT_EQ(rows[MachineCount]["axes"],
+                  builtIn + " (копия)" + rows[row]["axes"].get<std::string>().substr(builtIn.size()));
+    }
 }
 
 TEST_F(CliOwnMachines, SearchFolderIsRead) {

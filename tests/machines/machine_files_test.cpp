@@ -4,8 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "engine/catalogue.h"
 #include "machines/machine_files.h"
@@ -90,6 +97,42 @@ const InvalidCase kInvalid[] = {
      R"({"name": "X", "tool": [1, 0, 0], "rotary": [{"axis": "C", "on": "head", "direction": [0, 0, 1], "limits": [-9, 9]},
                                                     {"axis": "A", "on": "head", "direction": [1, 0, 0], "limits": [-9, 9]}]})",
      {"m.json: /tool: инструмент направлен вдоль оси A: её поворот не наклоняет инструмент."}},
+    {"saved in Windows-1251", "{\"name\": \"\xD1\xF2\xE0\xED\xEE\xEA\", \"scheme\": 6, \"axes\": {\"B\": [-9, 9]}}",
+     {"m.json:1:11: файл не в кодировке UTF-8 (первый чужой байт здесь): сохраните его в UTF-8."}},
+    {"overlong UTF-8 on the second line", "{\"name\": \"Станок\",\n \"scheme\": 6, \"axes\": {\"B\": [-9, 9]}} \xC0\xAF",
+     {"m.json:2:39: файл не в кодировке UTF-8 (первый чужой байт здесь): сохраните его в UTF-8."}},
+    {"UTF-16 with its byte order mark", "\xFF\xFE{",
+     {"m.json:1:1: файл не в кодировке UTF-8 (первый чужой байт здесь): сохраните его в UTF-8."}},
+    {"limit beyond the catalogue's widest", R"({"name": "X", "scheme": 3, "axes": {"B": [-1e300, 1e300], "C": [0, 9]}})",
+     {"m.json: /axes/B/0: предел оси B должен быть от -99999 до 99999 градусов."}},
+    {"general limit beyond the catalogue's widest",
+     R"({"name": "X", "rotary": [{"axis": "C", "on": "head", "direction": [1, 0, 0], "limits": [-99999, 99999.5]}]})",
+     {"m.json: /rotary/0/limits/1: предел оси C должен быть от -99999 до 99999 градусов."}},
+    {"key twice at the top", R"({"name": "X", "scheme": 6, "axes": {"B": [-9, 9]}, "name": "Y"})",
+     {"m.json: /name: ключ \"name\" задан дважды."}},
+    {"key twice deep down",
+     R"({"name": "X", "rotary": [{"axis": "B", "on": "head", "direction": [0, 1, 0], "limits": [-9, 9]},
+                                 {"axis": "A", "on": "head", "direction": [1, 0, 0], "limits": [-9, 9], "limits": [0, 1]}]})",
+     {"m.json: /rotary/1/limits: ключ \"limits\" задан дважды."}},
+    {"equal keys in two objects", R"({"name": "X", "rotary": [{"axis": "B", "on": "head", "direction": [0, 1, 0], "limits": [-9, 9]},
+                                 {"axis": "A", "on": "head", "direction": [1, 0, 0], "limits": [-9, 9]}]})",
+     {}},
+    {"newline in the name", R"({"name": "Shop\nB/C", "scheme": 6, "axes": {"B": [-9, 9]}})",
+     {"m.json: /name: в имени станка не может быть управляющих символов (здесь U+000A)."}},
+    {"NUL in the name", R"({"name": "Shop\u0000", "scheme": 6, "axes": {"B": [-9, 9]}})",
+     {"m.json: /name: в имени станка не может быть управляющих символов (здесь U+0000)."}},
+    {"ESC in the name", R"({"name": "\u001b[31mShop", "scheme": 6, "axes": {"B": [-9, 9]}})",
+     {"m.json: /name: в имени станка не может быть управляющих символов (здесь U+001B)."}},
+    {"DEL in the name", R"({"name": "Shop\u007f", "scheme": 6, "axes": {"B": [-9, 9]}})",
+     {"m.json: /name: в имени станка не может быть управляющих символов (здесь U+007F)."}},
+    {"C1 control in the name", R"({"name": "Shop\u009b1m", "scheme": 6, "axes": {"B": [-9, 9]}})",
+     {"m.json: /name: в имени станка не может быть управляющих символов (здесь U+009B)."}},
+    {"letters just past the C1 block", R"({"name": "Shop\u00a0\u00e9", "scheme": 6, "axes": {"B": [-9, 9]}})", {}},
+    {"name a catalogue index", R"({"name": "5", "scheme": 6, "axes": {"B": [-9, 9]}})",
+     {"m.json: /name: имя станка не может быть целым числом: число выбирает станок каталога по номеру."}},
+    {"name a signed number with blanks", R"({"name": " -17 ", "scheme": 6, "axes": {"B": [-9, 9]}})",
+     {"m.json: /name: имя станка не может быть целым числом: число выбирает станок каталога по номеру."}},
+    {"name a number with letters", R"({"name": "5A", "scheme": 6, "axes": {"B": [-9, 9]}})", {}},
 };
 
 TEST(MachineFiles, InvalidFilesGiveTheirFindings) {
@@ -175,12 +218,95 @@ TEST(MachineFiles, FolderLoadsEveryGoodFileAndReportsTheOthers) {
     ASSERT_EQ(load.findings.size(), 1u);
     EXPECT_EQ(load.findings[0].code, "invalid-json");
 
-    MachineLoad missing = LoadMachineFiles({folder / "absent.json"});
-    ASSERT_EQ(missing.findings.size(), 1u);
-    EXPECT_EQ(missing.findings[0].code, "unreadable");
     EXPECT_TRUE(MachineFilesIn(folder / "absent").empty());
     std::filesystem::remove_all(folder);
 }
+
+// The sentence of the only finding of loading these files.
+std::string OnlyFinding(const MachineLoad& load) {
+    if (load.findings.size() != 1) return std::to_string(load.findings.size()) + " findings";
+    return load.findings[0].path + " " + load.findings[0].text;
+}
+
+TEST(MachineFiles, AFileThatDoesNotOpenSaysWhy) {
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "kinecalc_unreadable";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "folder.json");
+    EXPECT_EQ(OnlyFinding(LoadMachineFiles({folder / "absent.json"})),
+              "/ файл не открывается для чтения: такого файла нет.");
+    EXPECT_EQ(OnlyFinding(LoadMachineFiles({folder / "folder.json"})), "/ файл не открывается для чтения: это папка, а не файл.");
+    std::ofstream(folder / "large.json") << std::string((1 << 20) + 1, ' ');
+    EXPECT_EQ(OnlyFinding(LoadMachineFiles({folder / "large.json"})), "/ файл больше 1 МБ: это не описание станка.");
+    std::filesystem::remove_all(folder);
+}
+
+#ifndef _WIN32
+// Links, pipes and rights: what a user's folder or shell can hand over.
+class MachineFilesOnPosix : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::path(::testing::TempDir()) / "kinecalc_machine_links";
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::filesystem::path folder_;
+};
+
+constexpr const char* kSmall = R"({"name": "Small", "scheme": 6, "axes": {"B": [-9, 9]}})";
+
+TEST_F(MachineFilesOnPosix, BrokenLinksAndPipesInTheFolderAreReported) {
+    std::ofstream(folder_ / "a.json") << kSmall;
+    std::filesystem::create_symlink(folder_ / "gone.json", folder_ / "b.json");
+    std::filesystem::create_symlink(folder_ / "c.json", folder_ / "c.json");
+    ASSERT_EQ(::mkfifo((folder_ / "d.json").c_str(), 0600), 0);
+    // A writer that never writes: reading the pipe would wait for ever.
+    const int writer = ::open((folder_ / "d.json").c_str(), O_RDWR);
+    ASSERT_GE(writer, 0);
+    std::filesystem::create_symlink("a.json", folder_ / "e.json");
+    const MachineLoad load = LoadMachineFiles(MachineFilesIn(folder_));
+    ::close(writer);
+    ASSERT_EQ(load.machines.size(), 1u) << "e.json names Small again";
+    std::vector<std::string> findings;
+    for (const MachineFinding& f : load.findings)
+        findings.push_back(std::filesystem::path(f.file).filename().string() + " " + f.path + " " + f.text);
+    EXPECT_EQ(findings, (std::vector<std::string>{
+                            "b.json / файл не открывается для чтения: ссылка ведёт на файл, которого нет.",
+                            "c.json / файл не открывается для чтения: слишком много ссылок подряд (возможно, они замкнуты в круг).",
+                            "d.json / это не обычный файл (канал или устройство): в папке станков читаются только файлы.",
+                            "e.json /name имя \"Small\" уже занято станком из файла " + (folder_ / "a.json").string() + ".",
+                        }));
+}
+
+TEST_F(MachineFilesOnPosix, NamedPipesAreReadWithoutWaitingForAWriter) {
+    // As the shell's <(cat m.json) hands it over: a pipe with a writer.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_EQ(::write(ends[1], kSmall, std::strlen(kSmall)), static_cast<ssize_t>(std::strlen(kSmall)));
+    ::close(ends[1]);
+    MachineLoad load;
+    LoadNamedMachineFiles({"/dev/fd/" + std::to_string(ends[0])}, load);
+    ::close(ends[0]);
+    ASSERT_EQ(load.machines.size(), 1u) << OnlyFinding(load);
+    EXPECT_EQ(load.machines[0].name, "Small");
+
+    // A FIFO nobody writes to: a finding at once, not a program that hangs.
+    ASSERT_EQ(::mkfifo((folder_ / "fifo.json").c_str(), 0600), 0);
+    MachineLoad fifo;
+    LoadNamedMachineFiles({folder_ / "fifo.json"}, fifo);
+    EXPECT_EQ(OnlyFinding(fifo), "/ из канала ничего не пришло: в него никто не пишет.");
+    MachineLoad device;
+    LoadNamedMachineFiles({"/dev/zero"}, device);
+    EXPECT_EQ(OnlyFinding(device), "/ это устройство, а не файл.");
+}
+
+TEST_F(MachineFilesOnPosix, AFileWithoutReadRightsSaysSo) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    std::ofstream(folder_ / "locked.json") << kSmall;
+    std::filesystem::permissions(folder_ / "locked.json", std::filesystem::perms::none);
+    EXPECT_EQ(OnlyFinding(LoadMachineFiles({folder_ / "locked.json"})), "/ файл не открывается для чтения: нет прав на чтение.");
+}
+#endif
 
 #ifdef _WIN32
 TEST(MachineFiles, DefaultFolderIsUnderApplicationData) {
