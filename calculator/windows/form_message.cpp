@@ -51,7 +51,11 @@ TFormMessage::TFormMessage(QWidget* main) : QMainWindow(main, Qt::Tool), ui(std:
 TFormMessage::~TFormMessage() = default;
 
 void TFormMessage::RestorePlace(const QByteArray& geometry) {
-    if (restoreGeometry(geometry)) placed_ = true;
+    if (!restoreGeometry(geometry)) return;
+    placed_ = true;
+    // Shown already (by a machine file's fault at start-up) and still being
+    // put beside the main window: the kept place wins over that first one.
+    StopFollowingFraming();
 }
 
 // At its first showing without a kept place the window opens beside the main

@@ -33,8 +33,10 @@ protected:
 TEST_F(OwnMachineWindowTest, TabShowsTheMachineAndItsPictureFollowsTheAngles) {
     ASSERT_EQ(ui->TabControlMachine->count(), MachineCount + 1);
     EXPECT_EQ(ui->TabControlMachine->tabText(MachineCount), QStringLiteral("Trunnion A/C"));
+    // The file's name and the sentence first, in sight in a narrow window;
+    // the folder last.
     EXPECT_TRUE(MemoLines().contains(QString::fromStdString(
-        (folder_ / "b.json").string() + ": /scheme: номер схемы должен быть от 0 до 8 или \"spherical\".")))
+        "b.json: /scheme: номер схемы должен быть от 0 до 8 или \"spherical\".  (папка " + folder_.string() + ")")))
         << MemoLines().join('\n').toStdString();
 
     SelectMachine(MachineCount);
