@@ -61,9 +61,11 @@ int main(int argc, char* argv[]) {
     try {
         kinecalc::TFormMain FormMain;
         kinecalc::TFormMessage FormMessage(&FormMain);
-        FormMain.SetMessageWindow(&FormMessage);
+        // The places first: the faults of machine files read at start-up
+        // show the message window as soon as it is set.
         QSettings settings;
         kinecalc::RestoreWindowPlaces(settings, FormMain, FormMessage);
+        FormMain.SetMessageWindow(&FormMessage);
         FormMain.show();
         Application::exec();
         kinecalc::SaveWindowPlaces(settings, FormMain, FormMessage);

@@ -28,6 +28,17 @@ std::filesystem::path UserMachineFolder() {
         (QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/machines")).toStdString());
 }
 
+// A machine file's fault as the message window shows it: the file's name
+// and the sentence first, where the window's width still shows them; the
+// folder, the same for every file of the machines folder, last.
+// kinecalc-cli keeps the whole path in front, as compilers write it.
+std::string FindingLine(MachineFinding finding) {
+    const std::filesystem::path path = PathFromUtf8(finding.file);
+    const std::string folder = PathToUtf8(path.parent_path());
+    finding.file = PathToUtf8(path.filename());
+    return FormatFinding(finding) + (folder.empty() ? "" : "  (папка " + folder + ")");
+}
+
 }  // namespace
 
 const Machine& TFormMain::CurrentMachine() const {
@@ -63,8 +74,8 @@ void TFormMain::AddOwnMachineTabs() {
     FMachineHints = hints;
     ui->TabControlMachine->setTabs(FMachineNames);
     for (const MachineFinding& finding : load.findings) {
-        if (messageWindow_ == nullptr) waitingMessages_.push_back(FormatFinding(finding));
-        else LogMessage(FormatFinding(finding));
+        if (messageWindow_ == nullptr) waitingMessages_.push_back(FindingLine(finding));
+        else LogMessage(FindingLine(finding));
     }
 }
 

@@ -1,7 +1,9 @@
 #include "calculator/windows/form_message.h"
 
 #include <QScreen>
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
@@ -51,7 +53,11 @@ TFormMessage::TFormMessage(QWidget* main) : QMainWindow(main, Qt::Tool), ui(std:
 TFormMessage::~TFormMessage() = default;
 
 void TFormMessage::RestorePlace(const QByteArray& geometry) {
-    if (restoreGeometry(geometry)) placed_ = true;
+    if (!restoreGeometry(geometry)) return;
+    placed_ = true;
+    // Shown already (by a machine file's fault at start-up) and still being
+    // put beside the main window: the kept place wins over that first one.
+    StopFollowingFraming();
 }
 
 // At its first showing without a kept place the window opens beside the main
@@ -116,7 +122,13 @@ void TFormMessage::PlaceBesideMainWindow() {
 
 void TFormMessage::AddLine(const QString& line) {
     ui->Memo1->appendPlainText(line);
-    // Appending scrolls to the end of the new line; keep the lines' beginnings in view.
+    // Appending scrolls to the end of the new line, and so does every later
+    // showing or resizing while the cursor stays there: the cursor goes to
+    // the new line's beginning, which keeps the lines' beginnings in view.
+    QTextCursor cursor = ui->Memo1->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    ui->Memo1->setTextCursor(cursor);
     ui->Memo1->horizontalScrollBar()->setValue(0);
 }
 

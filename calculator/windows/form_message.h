@@ -27,7 +27,7 @@ public:
     QPlainTextEdit* Memo() const;
 
     // The place of an earlier run (saveGeometry); the window then opens
-    // there instead of beside the main window.
+    // there instead of beside the main window, or moves there if shown.
     void RestorePlace(const QByteArray& geometry);
     // Whether the window has a place worth keeping: restored, or shown once.
     bool HasPlace() const { return placed_; }

@@ -5,11 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
 #include <numbers>
 #include <random>
+#include <sstream>
+#include <string>
 
+#include "engine/catalogue.h"
 #include "engine/general_machine.h"
 #include "engine/rotary_solver.h"
+#include "engine/scheme_axes.h"
 #include "engine/transforms.h"
 
 namespace kinecalc {
@@ -23,19 +30,21 @@ struct SchemeAsAxes {
     int count;
     RotaryAxis axes[2];
     int slot[2];  // engine slot of each listed axis
+    Vec3 tool;
 };
 
-const SchemeAsAxes kSchemes[] = {
-    {0, 2, {{AxisMount::Head, {0, 0, 1}}, {AxisMount::Head, {1, 0, 0}}}, {2, 0}},
-    {1, 2, {{AxisMount::Head, {0, 0, 1}}, {AxisMount::Head, {0, kS, -kS}}}, {2, 1}},
-    {2, 2, {{AxisMount::Head, {0, 0, 1}}, {AxisMount::Head, {0, kS, kS}}}, {2, 1}},
-    {3, 2, {{AxisMount::Head, {0, 0, 1}}, {AxisMount::Head, {0, 1, 0}}}, {2, 1}},
-    {4, 2, {{AxisMount::Head, {0, 1, 0}}, {AxisMount::Head, {1, 0, 0}}}, {1, 0}},
-    {5, 2, {{AxisMount::Head, {0, 0, 1}}, {AxisMount::Head, {-1, 0, 0}}}, {2, 0}},
-    {6, 1, {{AxisMount::Head, {0, 1, 0}}}, {1}},
-    {7, 2, {{AxisMount::Head, {0, 0, 1}}, {AxisMount::Head, {1, 0, 0}}}, {2, 0}},
-    {8, 1, {{AxisMount::Head, {-1, 0, 0}}}, {0}},
-};
+SchemeAsAxes FromTable(int scheme) {
+    const SchemeGeneralAxes g = GeneralAxesOfScheme(scheme);
+    SchemeAsAxes s{scheme, g.axisCount, {}, {}, g.tool};
+    for (int n = 0; n < g.axisCount; ++n) {
+        s.axes[n] = g.axes[n].axis;
+        s.slot[n] = g.axes[n].slot;
+    }
+    return s;
+}
+
+const SchemeAsAxes kSchemes[] = {FromTable(0), FromTable(1), FromTable(2), FromTable(3), FromTable(4),
+                                 FromTable(5), FromTable(6), FromTable(7), FromTable(8)};
 
 // The 45-degree heads' built-in formula carries cos(45 * DegreeFactor) where
 // the exact head has 1/sqrt(2): the part of their vector that is that
@@ -75,7 +84,7 @@ TEST(GeneralSolver, BuiltInSchemesGiveTheSameVectors) {
     std::uniform_real_distribution<double> angle(-2 * kPi, 2 * kPi);
     double worst = 0;
     for (const SchemeAsAxes& s : kSchemes) {
-        const RotaryKinematics machine(s.axes, s.count, {0, 0, 1});
+        const RotaryKinematics machine(s.axes, s.count, s.tool);
         for (int trial = 0; trial < 20000; ++trial) {
             const double radians[2] = {angle(random), angle(random)};
             const double d = Distance(machine.Forward(radians), BuiltInForward(s, radians));
@@ -84,6 +93,76 @@ TEST(GeneralSolver, BuiltInSchemesGiveTheSameVectors) {
         }
     }
     RecordProperty("worst_vector_deviation", std::to_string(worst));
+}
+
+// The spherical scheme's general form gives its vector for every Theta and Phi.
+TEST(GeneralSolver, SphericalSchemeAsAxesGivesTheSameVectors) {
+    const SchemeGeneralAxes g = GeneralAxesOfScheme(SchemeSpherical);
+    ASSERT_EQ(g.axisCount, 2);
+    const RotaryAxis axes[2] = {g.axes[0].axis, g.axes[1].axis};
+    const RotaryKinematics machine(axes, 2, g.tool);
+    std::mt19937_64 random(14);
+    std::uniform_real_distribution<double> angle(-2 * kPi, 2 * kPi);
+    for (int trial = 0; trial < 20000; ++trial) {
+        const double radians[2] = {angle(random), angle(random)};
+        double slots[AngleSlotCount] = {};
+        for (int n = 0; n < 2; ++n) slots[g.axes[n].slot] = radians[n] / DegreeFactor;
+        double v[3];
+        TransformSpherical(0, slots, v);
+        ASSERT_LE(Distance(machine.Forward(radians), {v[0], v[1], v[2]}), 1e-12)
+            << "Theta " << slots[0] << " Phi " << slots[1];
+    }
+}
+
+// A direction as the README writes it: whole numbers bare, others to seven
+// places, a minus sign for the negative ones.
+std::string ReadmeNumber(double x) {
+    char text[32];
+    if (x == std::round(x)) std::snprintf(text, sizeof text, "%.0f", std::fabs(x));
+    else std::snprintf(text, sizeof text, "%.7f", std::fabs(x));
+    return (x < 0 ? "\u2212" : "") + std::string(text);
+}
+
+std::string ReadmeAxes(int scheme) {
+    const SchemeGeneralAxes g = GeneralAxesOfScheme(scheme);
+    const char* const names[3] = {"A", "B", "C"};
+    const char* const sphericalNames[3] = {"Theta", "Phi", "r"};
+    std::string text;
+    for (int n = 0; n < g.axisCount; ++n) {
+        const Vec3& d = g.axes[n].axis.direction;
+        text += (n > 0 ? ", then " : "") + std::string(g.axes[n].axis.mount == AxisMount::Head ? "head " : "table ") +
+                (scheme == SchemeSpherical ? sphericalNames : names)[g.axes[n].slot] + " [" + ReadmeNumber(d[0]) +
+                ", " + ReadmeNumber(d[1]) + ", " + ReadmeNumber(d[2]) + "]";
+    }
+    return text;
+}
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The README's table of the schemes in general form says what the table
+// in the engine holds, scheme by scheme.
+TEST(GeneralSolver, ReadmeTableOfTheSchemesAgreesWithTheEngine) {
+    std::ifstream readme(KINECALC_README);
+    ASSERT_TRUE(readme) << KINECALC_README;
+    std::map<std::string, std::string> rows;  // scheme as written -> axes
+    bool inTable = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.starts_with("| Scheme | Axes")) inTable = true;
+        else if (inTable && !line.starts_with("|")) break;
+        else if (inTable && !line.starts_with("|---")) {
+            const std::size_t bar = line.find('|', 1);
+            const std::string axes = Trimmed(line.substr(bar + 1, line.rfind('|') - bar - 1));
+            std::istringstream schemes(line.substr(1, bar - 1));
+            for (std::string scheme; std::getline(schemes, scheme, ',');) rows[Trimmed(scheme)] = axes;
+        }
+    }
+    for (int scheme = 0; scheme < 9; ++scheme)
+        EXPECT_EQ(rows[std::to_string(scheme)], ReadmeAxes(scheme)) << "scheme " << scheme;
+    EXPECT_EQ(rows["spherical"], ReadmeAxes(SchemeSpherical));
+    EXPECT_EQ(rows.size(), 10u);
 }
 
 // Outside a cone around the outer axis, every solution the built-in scheme

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -158,6 +159,20 @@ TEST_F(MessageWindowTest, DialogsOfABatchRunStandAboveItAndTakeTheInput) {
     QTest::qWait(600);
     progress(1, 2);
     expectAbove(qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()));
+}
+
+// Lines longer than the window, added before it is first shown (the faults
+// of machine files at start-up): their beginnings are in sight.
+TEST_F(MessageWindowTest, LongLinesAddedBeforeShowingAreSeenFromTheirBeginning) {
+    ASSERT_TRUE(message.isHidden());
+    const QString longLine = QStringLiteral("broken.json:1:11: ") + QString(300, QLatin1Char('x'));
+    message.AddLine(longLine);
+    message.AddLine(longLine);
+    message.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&message));
+    QTest::qWait(100);
+    EXPECT_EQ(message.Memo()->horizontalScrollBar()->value(), 0);
+    EXPECT_GT(message.Memo()->horizontalScrollBar()->maximum(), 0) << "the lines are wider than the window";
 }
 
 TEST_F(MessageWindowTest, TheLinesCanBeCopiedButNotEdited) {

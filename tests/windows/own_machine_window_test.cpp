@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "calculator/windows/own_machine_picture.h"
 #include "window_fixture.h"
 
 namespace kinecalc::test {
@@ -33,8 +34,10 @@ protected:
 TEST_F(OwnMachineWindowTest, TabShowsTheMachineAndItsPictureFollowsTheAngles) {
     ASSERT_EQ(ui->TabControlMachine->count(), MachineCount + 1);
     EXPECT_EQ(ui->TabControlMachine->tabText(MachineCount), QStringLiteral("Trunnion A/C"));
+    // The file's name and the sentence first, in sight in a narrow window;
+    // the folder last.
     EXPECT_TRUE(MemoLines().contains(QString::fromStdString(
-        (folder_ / "b.json").string() + ": /scheme: номер схемы должен быть от 0 до 8 или \"spherical\".")))
+        "b.json: /scheme: номер схемы должен быть от 0 до 8 или \"spherical\".  (папка " + folder_.string() + ")")))
         << MemoLines().join('\n').toStdString();
 
     SelectMachine(MachineCount);
@@ -74,6 +77,40 @@ TEST_F(OwnMachineWindowTest, ReloadFollowsTheFolder) {
     EXPECT_EQ(ui->TabControlMachine->count(), MachineCount);
     EXPECT_EQ(ui->TabControlMachine->currentIndex(), MachineNoneIndex);
     EXPECT_EQ(ui->N3->actions().size(), 5) << "the two machine items are added once";
+}
+
+// Every axis a machine drives is drawn in its slot's colour, the spherical
+// scheme's Theta and Phi too, and no other.
+TEST(OwnMachinePicture, DrawsTheAxesTheMachineDrives) {
+    const QColor slotColors[3] = {QColor(200, 30, 30), QColor(20, 140, 40), QColor(30, 60, 210)};
+    OwnMachineDescription spherical;
+    spherical.scheme = SchemeSpherical;
+    spherical.axisName[0] = "Theta";
+    spherical.axisName[1] = "Phi";
+    OwnMachineDescription scheme4;
+    scheme4.scheme = 4;
+    OwnMachineDescription trunnion;
+    trunnion.general.axisCount = 2;
+    trunnion.general.axes[0] = {0, {AxisMount::Table, {-1, 0, 0}}, -120, 30};
+    trunnion.general.axes[1] = {2, {AxisMount::Table, {0, 0, -1}}, -360, 360};
+    const struct {
+        const char* name;
+        const OwnMachineDescription& machine;
+        bool drawn[3];
+    } cases[] = {
+        {"spherical", spherical, {true, true, false}},
+        {"scheme 4", scheme4, {true, true, false}},
+        {"trunnion A/C", trunnion, {true, false, true}},
+    };
+    for (const auto& c : cases) {
+        const QImage picture = DrawOwnMachine(c.machine, {30, 40, 50}, QSize(240, 270)).toImage();
+        for (int slot = 0; slot < 3; ++slot) {
+            int pixels = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) pixels += picture.pixelColor(x, y) == slotColors[slot];
+            EXPECT_EQ(pixels > 20, c.drawn[slot]) << c.name << ", slot " << slot << ": " << pixels << " pixels";
+        }
+    }
 }
 
 }  // namespace

@@ -173,6 +173,8 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < 4; ++i) Settle();
     Ui::TFormMain* ui = main.Controls();
     bool ok = true;
+    // Faults of the machines folder's files, shown as the program starts.
+    if (message.isVisible()) ok &= Save(&message, folder, QStringLiteral("message_window_machine_files"));
 
     for (int machine : {0, 3, 17}) {
         for (int method : {0, 1}) {
@@ -206,6 +208,8 @@ int main(int argc, char* argv[]) {
             }
             main.TabControlMethodsChange();
             ok &= Save(&main, folder, QStringLiteral("main_own%1_method%2").arg(machine - kinecalc::MachineCount).arg(method));
+            if (method == 0)
+                ok &= Save(ui->ImageMachine, folder, QStringLiteral("own%1_sketch").arg(machine - kinecalc::MachineCount));
         }
     }
 

@@ -1,5 +1,7 @@
 // Where the message window first opens, and the places of both windows kept
 // between runs in the program's settings file.
+#include <QDir>
+#include <QFile>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -118,6 +120,46 @@ TEST_F(WindowPlacesTest, BothPlacesAreKeptBetweenRunsAndNothingElse) {
     nextMain.LogMessage("line");
     QTest::qWait(100);
     EXPECT_EQ(nextMessage.geometry(), messagePlace);
+}
+
+// A broken file in the machines folder shows the message window while the
+// program starts, before the places of the last run are put back: the place
+// of the last run still wins, and it is what the program keeps on exit.
+TEST_F(WindowPlacesTest, StartingWithMachineFileMessagesKeepsTheMessageWindowsPlace) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    main.LogMessage("line");
+    QTest::qWait(100);
+    message.setGeometry(300, 450, 420, 140);
+    QTest::qWait(100);
+    const QRect messagePlace = message.geometry();
+    QSettings settings(SettingsFile(), QSettings::IniFormat);
+    SaveWindowPlaces(settings, main, message);
+    const QByteArray kept = settings.value(QStringLiteral("MessageWindow/geometry")).toByteArray();
+
+    QTemporaryDir config;
+    ASSERT_TRUE(QDir().mkpath(config.filePath(QStringLiteral("kinecalc/machines"))));
+    QFile broken(config.filePath(QStringLiteral("kinecalc/machines/broken.json")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{ \"name\": ");
+    broken.close();
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    TFormMain nextMain;
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    TFormMessage nextMessage(&nextMain);
+    nextMain.SetMessageWindow(&nextMessage);
+    ASSERT_TRUE(nextMessage.isVisible()) << "the file's fault is shown at once";
+    RestoreWindowPlaces(settings, nextMain, nextMessage);
+    nextMain.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&nextMain));
+    QTest::qWait(200);
+    EXPECT_EQ(nextMessage.geometry(), messagePlace);
+    SaveWindowPlaces(settings, nextMain, nextMessage);
+    TFormMessage third;
+    third.RestorePlace(settings.value(QStringLiteral("MessageWindow/geometry")).toByteArray());
+    TFormMessage first;
+    first.RestorePlace(kept);
+    EXPECT_EQ(third.geometry(), first.geometry());
 }
 
 TEST_F(WindowPlacesTest, AMessageWindowNeverShownKeepsItsEarlierPlace) {
