@@ -2,8 +2,10 @@
 // a column, or a JSON path; "/" is the whole file, as for a top level that is
 // not an object), or one machine whose forward and inverse agree: for angles
 // within its limits, some solution of the vector the angles reach reaches it
-// again within 1e-9. Vectors are compared, not angles: at a pole or a whole
-// turn away, other angles reach the same vector. Nothing is ever non-finite.
+// again within 1e-9 (a built-in scheme within its transform's tolerance).
+// Vectors are compared, not angles: at a pole or a whole turn away, other
+// angles reach the same vector. No angle, vector or text the loader makes of
+// a machine is non-finite.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +21,13 @@ using namespace kinecalc::fuzz;
 namespace {
 
 constexpr int kPosesPerMachine = 8;
+// A general machine's solver is exact. A built-in scheme runs the catalogue's
+// transform, which snaps intermediate values to the tolerance 1e-6 (Eps):
+// near a pole an angle hangs on the square root of such a value, and the
+// vector it reaches moves by up to about its square root (a scheme 2 head at
+// B = 0.018 degrees came back 1e-4 off).
 constexpr double kAgreement = 1e-9;
+constexpr double kBuiltInAgreement = 2e-3;
 
 // The angles of every pose come from the text itself, so a stored input
 // always replays the same poses.
@@ -69,7 +77,8 @@ void CheckFindings(const MachineLoad& load, const std::string& input) {
         const bool hasPlace = finding.line > 0 ? finding.column > 0 : !finding.path.empty() && finding.path[0] == '/';
         Require(hasPlace, "finding " + finding.code + " without a place from " + input);
         Require(!finding.code.empty() && !finding.text.empty(), "finding without a code or text from " + input);
-        RequireFinite(FormatFinding(finding), "finding of " + input);
+        // It quotes the file's own keys and names, which may spell "nan".
+        Require(!FormatFinding(finding).empty(), "empty finding text from " + input);
     }
 }
 
@@ -99,7 +108,8 @@ void CheckMachine(const OwnMachineDescription& description, const std::uint8_t* 
             Require(Finite(reached), "vector of solution " + Text(solution) + " of " + where);
             nearest = std::fmin(nearest, Distance(reached, vector));
         }
-        Require(nearest <= kAgreement, "no solution reaches " + Text(vector) + " of " + where + " (nearest off by " +
+        const double agreement = machine.Scheme() == SchemeGeneral ? kAgreement : kBuiltInAgreement;
+        Require(nearest <= agreement, "no solution reaches " + Text(vector) + " of " + where + " (nearest off by " +
                                            std::to_string(nearest) + ")");
     }
     RequireFinite(OwnAxisSummary(description), "axis summary of " + input);
