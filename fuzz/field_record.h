@@ -17,14 +17,18 @@ public:
         const int index = static_cast<int>(field);
         RequireFinite(text, std::string("field ") + FieldName(field));
         // Angles with five decimals, vector components with eight; a field
-        // of the C axis may say that any angle reaches the vector.
+        // of the C axis (of any axis, when allowed) may say that any angle
+        // reaches the vector.
         const bool vectorField = field == Field::E4 || field == Field::E5 || field == Field::E6;
-        const bool anyAngle = (field == Field::E3 || field == Field::E33) && text == "любое";
+        const bool anyAngle =
+            text == "любое" && !vectorField && (anyAngleAnywhere_ || field == Field::E3 || field == Field::E33);
         Require(anyAngle || IsFixedText(text, vectorField ? 8 : 5),
                 std::string("field ") + FieldName(field) + " gets " + Shown(text));
         if (!firstWritten_[index]) firstWritten_[index] = text;
         FieldHolder::SetText(field, text);
     }
+
+    void AllowAnyAngle() { anyAngleAnywhere_ = true; }
 
     const std::optional<std::string>& FirstWritten(Field field) const {
         return firstWritten_[static_cast<int>(field)];
@@ -32,6 +36,7 @@ public:
 
 private:
     std::array<std::optional<std::string>, FieldCount> firstWritten_;
+    bool anyAngleAnywhere_ = false;
 };
 
 }  // namespace kinecalc::fuzz

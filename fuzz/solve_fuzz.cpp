@@ -1,10 +1,12 @@
-// One calculation with any field texts, for every machine in both methods:
+// One calculation with any field texts, for every catalogue row and random own
+// machines (built-in schemes and general ones) in both methods:
 // every field text written is a plain fixed number, no message holds a
 // non-finite number, angles to vector gives a unit vector, and vector to
 // angles solves the direction that was typed (or (0, 0, 1) for a zero one).
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -14,6 +16,7 @@
 #include "engine/tolerance.h"
 #include "fuzz/field_record.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/random_machine.h"
 
 using namespace kinecalc;
 using namespace kinecalc::fuzz;
@@ -22,6 +25,10 @@ namespace {
 
 constexpr Field kAngleFields[3] = {Field::E1, Field::E2, Field::E3};
 constexpr Field kVectorFields[3] = {Field::E4, Field::E5, Field::E6};
+
+// Values of the machine choice past the catalogue rows.
+constexpr int kOwnScheme = MachineCount;
+constexpr int kOwnGeneral = MachineCount + 1;
 
 // The number a calculation takes from a field text: strtod's decimal prefix
 // after blanks; 0 when there is none or it is beyond the double range.
@@ -76,11 +83,19 @@ void CheckCheckedVector(const double* typed, const CheckedFields& fields, const 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider provider(data, size);
-    const int machine = provider.ConsumeIntegralInRange<int>(0, MachineCount - 1);
+    const int machine = provider.ConsumeIntegralInRange<int>(0, kOwnGeneral);
     const int method = provider.ConsumeIntegralInRange<int>(0, 1);
     const bool auxVisible = provider.ConsumeBool();
+    std::unique_ptr<OwnMachine> own;
+    std::string input = "machine " + std::to_string(machine);
+    if (machine >= kOwnScheme) {
+        std::string text;
+        own = RandomOwnMachine(provider, machine == kOwnGeneral, text);
+        if (!own) return 0;
+        input = "machine " + text;
+    }
+    input += " method " + std::to_string(method) + ":";
     std::string texts[6];
-    std::string input = "machine " + std::to_string(machine) + " method " + std::to_string(method) + ":";
     for (std::string& text : texts) {
         text = provider.ConsumeRandomLengthString(40);
         input += " " + Shown(text);
@@ -88,12 +103,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CheckedFields fields;
     fields.SetAuxVisible(auxVisible);
+    // A general machine leaves its outer axis free at a pole, whichever slot it is.
+    if (own && own->Scheme() == SchemeGeneral) fields.AllowAnyAngle();
     for (int n = 0; n < 3; ++n) {
         fields.FieldHolder::SetText(kAngleFields[n], texts[n]);
         fields.FieldHolder::SetText(kVectorFields[n], texts[3 + n]);
     }
-    Solve(BuiltInMachine(machine), method, fields,
-          [&](const std::string& message) { RequireFinite(message, "message of " + input); });
+    const LogMessageSink log = [&](const std::string& message) { RequireFinite(message, "message of " + input); };
+    Solve(own ? static_cast<const Machine&>(*own) : BuiltInMachine(machine), method, fields, log);
 
     if (method == 0) {
         double sum = 0;

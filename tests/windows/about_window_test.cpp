@@ -78,7 +78,7 @@ TEST_F(AboutWindowTest, EachCommandBuildsAFreshWindowThatAClickCloses) {
 // must not reach it. The next click does.
 TEST_F(AboutWindowTest, TheSecondClickOfADoubleClickDoesNotReachTheMainWindow) {
     SelectMachine(5);
-    QTest::qWait(50);  // a window manager has placed the window
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     message.Memo()->clear();
     const QPoint onTab = ui->TabControlMethods->mapTo(&main, ui->TabControlMethods->tabRect(1).center());
     QTimer::singleShot(0, &main, [&] {

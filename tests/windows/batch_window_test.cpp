@@ -122,7 +122,7 @@ TEST_F(BatchWindowTest, ADroppedFileIsRecodedWithoutTheDialog) {
     drop.setAccepted(false);
     QApplication::sendEvent(&main, &drop);
     EXPECT_TRUE(drop.isAccepted());
-    for (int wait = 0; wait < 100 && answers->informs.empty(); ++wait) QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !answers->informs.empty(); }));
     ASSERT_EQ(answers->informs.size(), 1u);
 
     EXPECT_TRUE(answers->dialogs.empty());

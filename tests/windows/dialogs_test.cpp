@@ -112,7 +112,8 @@ TEST(QtTranslationsTest, TheDialogsSpeakRussian) {
     dialogs.ChooseFile(DialogSettingsForMethod(1));
 
     const RecodeProgress progress = dialogs.Progress();
-    QTest::qWait(600);
+    // The progress dialog shows itself after half a second.
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
     progress(1, 2);
     auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
@@ -132,6 +133,7 @@ TEST(DialogBatchUiTest, AFailingViewerIsReportedWhenItEnds) {
     QFile launcher(dir.filePath(QStringLiteral("bin/xdg-open")));
     ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
     launcher.write("#!/bin/sh\n"
+                   ": >\"$1.started\"\n"
                    "n=0\n"
                    "while [ ! -e \"$1.go\" ] && [ $n -lt 1000 ]; do sleep 0.01; n=$((n+1)); done\n"
                    "exit 4\n");
@@ -144,6 +146,9 @@ TEST(DialogBatchUiTest, AFailingViewerIsReportedWhenItEnds) {
     DialogBatchUi dialogs(nullptr, [&](const std::string& line) { lines << QString::fromStdString(line); });
     const QString log = dir.filePath(QStringLiteral("part.cls.log"));
     EXPECT_EQ(dialogs.OpenForViewing(log.toStdString()), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(log + QStringLiteral(".started")); }, 5000));
+    // Nothing to wait for: the running viewer must stay unreported over a
+    // few of the window's polls of it.
     QTest::qWait(300);
     EXPECT_TRUE(lines.isEmpty());  // still running: nothing to say, and the window was not held
     QFile(log + QStringLiteral(".go")).open(QIODevice::WriteOnly);
@@ -209,7 +214,8 @@ TEST(DialogBatchUiTest, ProgressStaysHiddenForAShortRunAndCancels) {
     EXPECT_TRUE(progress(10, 100));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // not yet half a second
 
-    QTest::qWait(600);
+    // Shown by itself after half a second.
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
     EXPECT_TRUE(progress(50, 100));
     auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);

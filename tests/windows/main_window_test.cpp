@@ -366,7 +366,10 @@ TEST_F(MainWindowTest, StepButtonsLookTheirStateRepeatWhenHeldAndShowFocus) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return ReadFieldNumber(ui->E2->text().toStdString()) >= 3; }, 5000));
     QTest::mouseRelease(ui->Button3, Qt::LeftButton);
     const QString released = ui->E2->text();
-    QTest::qWait(300);
+    EXPECT_FALSE(ui->Button3->isDown());
+    // Nothing to wait for here: the steps must not come. Three repeat
+    // intervals would have brought some.
+    QTest::qWait(3 * ui->Button3->autoRepeatInterval());
     EXPECT_EQ(ui->E2->text(), released);
 
     // With the keyboard focus a button looks different, and Space steps.

@@ -118,15 +118,14 @@ TEST_F(MessageWindowTest, DialogsOfABatchRunStandAboveItAndTakeTheInput) {
     }
     // The message window where the dialogs open, over the middle of the main window.
     main.LogMessage("line");
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&message));
     message.move(main.frameGeometry().center() - QPoint(message.width() / 2, message.height() / 2));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return message.frameGeometry().contains(main.frameGeometry().center()); }));
 
     const auto expectAbove = [this](QWidget* dialog) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
-        QTest::qWait(100);  // placed by a window manager, where there is one
-        EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == dialog; }));
         ASSERT_NE(dialog->windowHandle(), nullptr);
         EXPECT_EQ(dialog->windowHandle()->transientParent(), main.windowHandle());
         EXPECT_TRUE(message.isVisible());
@@ -139,7 +138,9 @@ TEST_F(MessageWindowTest, DialogsOfABatchRunStandAboveItAndTakeTheInput) {
         if (QGuiApplication::platformName() == QLatin1String("xcb")) {
             const QRect overlap = dialog->frameGeometry() & message.frameGeometry();
             ASSERT_FALSE(overlap.isEmpty());
-            EXPECT_EQ(QGuiApplication::topLevelAt(overlap.center()), dialog->windowHandle());
+            // Once a window manager has placed it, where there is one.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return QGuiApplication::topLevelAt(overlap.center()) == dialog->windowHandle(); }));
         }
     };
 
@@ -156,7 +157,8 @@ TEST_F(MessageWindowTest, DialogsOfABatchRunStandAboveItAndTakeTheInput) {
 
     DialogBatchUi dialogs(&main, {});
     const RecodeProgress progress = dialogs.Progress();
-    QTest::qWait(600);
+    // The progress dialog shows itself after half a second.
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
     progress(1, 2);
     expectAbove(qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()));
 }

@@ -116,11 +116,11 @@ TEST_F(ProgramCheckWindowTest, FileDroppedWithCtrlIsCheckedNotRecoded) {
     QApplication::sendEvent(&main, &drop);
     EXPECT_TRUE(drop.isAccepted());
     TFormProgramCheck* opened = nullptr;
-    for (int wait = 0; wait < 200 && opened == nullptr; ++wait) {
-        QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* window = dynamic_cast<TFormProgramCheck*>(widget)) opened = window;
-    }
+        return opened != nullptr;
+    }));
     ASSERT_NE(opened, nullptr);
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".log")));
     opened->close();

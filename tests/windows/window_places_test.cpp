@@ -63,11 +63,16 @@ protected:
 
 TEST_F(WindowPlacesTest, TheMessageWindowFirstOpensBesideTheMainWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    QTest::qWait(100);  // framed by a window manager, where there is one
     main.LogMessage("line");
     ASSERT_TRUE(message.isVisible());
-    QTest::qWait(100);
-    const QRect expected = MessageWindowPlace(main.frameGeometry(), kMessageSize, main.screen()->availableGeometry());
+    // The place follows the main window's frame, drawn by a window manager
+    // where there is one.
+    const auto expectedPlace = [&] {
+        return MessageWindowPlace(main.frameGeometry(), kMessageSize, main.screen()->availableGeometry());
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (message.frameGeometry().topLeft() - expectedPlace().topLeft()).manhattanLength() <= 4; }));
+    const QRect expected = expectedPlace();
     // Exact without a window manager; with one, the frame the message window
     // gets may differ from the main window's by a pixel or two.
     EXPECT_LE((message.frameGeometry().topLeft() - expected.topLeft()).manhattanLength(), 4)
@@ -83,8 +88,12 @@ TEST_F(WindowPlacesTest, OpenedBeforeTheMainWindowIsFramedItStillStandsBesideIt)
     main.LogMessage("line");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&message));
-    QTest::qWait(200);
-    const QRect expected = MessageWindowPlace(main.frameGeometry(), kMessageSize, main.screen()->availableGeometry());
+    const auto expectedPlace = [&] {
+        return MessageWindowPlace(main.frameGeometry(), kMessageSize, main.screen()->availableGeometry());
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (message.frameGeometry().topLeft() - expectedPlace().topLeft()).manhattanLength() <= 4; }));
+    const QRect expected = expectedPlace();
     EXPECT_LE((message.frameGeometry().topLeft() - expected.topLeft()).manhattanLength(), 4)
         << message.frameGeometry().x() << "," << message.frameGeometry().y();
     EXPECT_FALSE(message.frameGeometry().intersects(main.frameGeometry()))
@@ -95,9 +104,12 @@ TEST_F(WindowPlacesTest, BothPlacesAreKeptBetweenRunsAndNothingElse) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     main.move(40, 30);
     main.LogMessage("line");
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&message));
+    // A window manager may place either a little otherwise: what counts is
+    // the place each has once settled.
+    static_cast<void>(QTest::qWaitFor([&] { return main.pos() == QPoint(40, 30); }));
     message.setGeometry(300, 450, 420, 140);
-    QTest::qWait(100);
+    static_cast<void>(QTest::qWaitFor([&] { return message.geometry() == QRect(300, 450, 420, 140); }));
     const QPoint mainPlace = main.pos();
     const QRect messagePlace = message.geometry();
     {
@@ -114,11 +126,11 @@ TEST_F(WindowPlacesTest, BothPlacesAreKeptBetweenRunsAndNothingElse) {
     RestoreWindowPlaces(settings, nextMain, nextMessage);
     nextMain.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&nextMain));
-    QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return nextMain.pos() == mainPlace; }));
     EXPECT_EQ(nextMain.pos(), mainPlace);
     EXPECT_TRUE(nextMessage.isHidden());
     nextMain.LogMessage("line");
-    QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return nextMessage.geometry() == messagePlace; }));
     EXPECT_EQ(nextMessage.geometry(), messagePlace);
 }
 
