@@ -109,7 +109,7 @@ void AddMachinesCommand(CLI::App& app, int& exitCode) {
                 return;
             }
             // A built-in name is taken: the copy's name lets the file load as written.
-            if (!choice->own) description.name += kExportedCopySuffix;
+            if (!machines.Description(index)) description.name += kExportedCopySuffix;
             std::cout << MachineFileText(description);
             exitCode = refusedStatus;
             return;

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QMessageBox>
+#include <QTimer>
 #include <QUrl>
 
 #include "calculator/windows/form_program_check.h"
@@ -106,6 +108,7 @@ TEST_F(ProgramCheckWindowTest, ExportsWriteThePlotTheTableAndExactAngles) {
 }
 
 TEST_F(ProgramCheckWindowTest, FileDroppedWithCtrlIsCheckedNotRecoded) {
+    main.Controls()->TabControlMachine->setCurrentIndex(4);
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::ControlModifier);
@@ -124,6 +127,23 @@ TEST_F(ProgramCheckWindowTest, FileDroppedWithCtrlIsCheckedNotRecoded) {
     ASSERT_NE(opened, nullptr);
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".log")));
     opened->close();
+}
+
+// The row without rotary axes has nothing to check: the command says so and
+// opens no window.
+TEST_F(ProgramCheckWindowTest, MachineWithoutRotaryAxesIsRefusedWithAMessage) {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr) shown = box->text();
+        QApplication::activeModalWidget()->close();
+    });
+    QWidget* window = RunProgramCheck(&main, std::shared_ptr<const Machine>(&BuiltInMachine(MachineNoneIndex),
+                                                                            [](const Machine*) {}),
+                                      0, path.toStdString());
+    EXPECT_EQ(window, nullptr);
+    EXPECT_TRUE(shown.contains(QStringLiteral("нет поворотных осей"))) << shown.toStdString();
 }
 
 TEST_F(ProgramCheckWindowTest, MainWindowOffersTheCommand) {
