@@ -3,13 +3,16 @@
 // branches and reports every solution with its limit status.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
+#include <vector>
 
 #include "calculator/line_input.h"
 #include "calculator/number_text.h"
 #include "calculator/solve.h"
 #include "machines/own_machine.h"
 #include "engine/catalogue.h"
+#include "engine/unit_vector.h"
 #include "solve_test_support.h"
 
 namespace kinecalc::test {
@@ -147,6 +150,140 @@ TEST(OwnSolve, OneLineInputReadsTheOwnAxisNames) {
     EXPECT_EQ(fields.Text(Field::E1), "-30.00000");
     EXPECT_EQ(fields.Text(Field::E3), "40.00000");
     EXPECT_EQ(fields.Text(Field::E4), "-0.32139380");
+}
+
+}  // namespace
+}  // namespace kinecalc::test
+
+namespace kinecalc::test {
+namespace {
+
+// Head A about X carried by a table C about Z, the tool leaning 20 degrees
+// towards Y: the tool stands along C at A = 20, not at A = 0.
+OwnMachine LeaningTool() {
+    OwnMachineDescription d;
+    d.name = "Leaning";
+    d.scheme = SchemeGeneral;
+    d.present[0] = d.present[2] = true;
+    d.limit[0] = {-120, 120};
+    d.limit[2] = {-99999, 99999};
+    d.general.tool = {0, 0.342, 0.940};
+    d.general.axisCount = 2;
+    d.general.axes[0] = {2, {AxisMount::Table, {0, 0, 1}}, -99999, 99999};
+    d.general.axes[1] = {0, {AxisMount::Head, {1, 0, 0}}, -120, 120};
+    return OwnMachine(d);
+}
+
+// Every machine finds its poles from its own kinematics, with the direction
+// its Forward reaches (the catalogue's degree factor included) and the free
+// axis: no angle grid to miss one.
+TEST(MachinePoles, FoundFromTheKinematicsOfEveryMachine) {
+    struct Case {
+        const char* name;
+        const Machine* machine;
+        std::vector<std::pair<ToolVector, int>> poles;  // direction, free slot
+    };
+    const OwnMachine leaning = LeaningTool();
+    const OwnMachine trunnion = Trunnion();
+    const std::vector<Case> cases = {
+        {"row 0: Theta 0 and 180, Phi free", &BuiltInMachine(0), {{{0, 0, 1}, 1}, {{0, 0, -1}, 1}}},
+        {"row 2: A/C", &BuiltInMachine(2), {{{0, 0, 1}, 2}, {{0, 0, -1}, 2}}},
+        {"row 9: A/B, B free along Y", &BuiltInMachine(9), {{{0, 1, 0}, 1}, {{0, -1, 0}, 1}}},
+        {"row 14: one axis", &BuiltInMachine(14), {}},
+        {"row 17: none", &BuiltInMachine(17), {}},
+        {"general trunnion", &trunnion, {{{0, 0, 1}, 2}, {{0, 0, -1}, 2}}},
+        {"general head on table, tool leaning", &leaning, {{{0, 0, 1}, 2}, {{0, 0, -1}, 2}}},
+    };
+    for (const Case& c : cases) {
+        const MachinePoles found = c.machine->Poles();
+        ASSERT_EQ(found.count, static_cast<int>(c.poles.size())) << c.name;
+        for (const auto& [direction, freeSlot] : c.poles) {
+            bool seen = false;
+            for (int p = 0; p < found.count; ++p) {
+                const PoleDirection& pole = found.items[p];
+                if (AngleBetweenDegrees(pole.direction, direction) > 1e-5) continue;
+                seen = true;
+                EXPECT_EQ(pole.freeSlot, freeSlot) << c.name;
+                // Turning the free axis at the pole leaves the tool where it is.
+                InverseResult at = c.machine->Inverse(pole.direction);
+                AxisAngles turned = at.solutions[0].angles;
+                turned[freeSlot] += 77;
+                EXPECT_LT(AngleBetweenDegrees(c.machine->Forward(turned).vector, pole.direction), 1e-5) << c.name;
+            }
+            EXPECT_TRUE(seen) << c.name << ": no pole at (" << direction[0] << ", " << direction[1] << ", "
+                              << direction[2] << ")";
+        }
+    }
+}
+
+// A vector the machine cannot reach says so, with the angle to the direction
+// solved instead; catalogue rows and own machines alike.
+TEST(MachineReach, UnreachableVectorsAreMarkedWithTheirDeviation) {
+    OwnMachineDescription d;
+    d.name = "Tilt";
+    d.scheme = SchemeGeneral;
+    d.present[1] = true;
+    d.limit[1] = {-90, 90};
+    d.general.axisCount = 1;
+    d.general.axes[0] = {1, {AxisMount::Head, {0, 1, 0}}, -90, 90};
+    const OwnMachine tilt(d);
+    const InverseResult off = tilt.InverseKeeping({0.6, 0.64, 0.48}, {0, 0, 0});
+    EXPECT_FALSE(off.reachable);
+    EXPECT_NEAR(off.deviation, std::asin(0.64) * 180 / 3.14159265358979323846, 1e-9);
+    EXPECT_TRUE(tilt.InverseKeeping({0.6, 0, 0.8}, {0, 0, 0}).reachable);
+
+    // Row 14 turns B about Y only: i, k reachable, j not.
+    EXPECT_TRUE(BuiltInMachine(14).InverseKeeping({0.6, 0, 0.8}, {0, 0, 0}).reachable);
+    const InverseResult row = BuiltInMachine(14).InverseKeeping({0, 0.6, 0.8}, {0, 0, 0});
+    EXPECT_FALSE(row.reachable);
+    EXPECT_GT(row.deviation, 30.0);
+}
+
+// An own machine of a built-in scheme takes each angle at its turn within
+// the travel (a C of 304.83 on a C travel of -200..200 is shown as -55.17).
+TEST(OwnSolve, SchemeCopyTakesTheTurnWithinItsTravel) {
+    OwnMachineDescription d;
+    d.name = "Narrow C";
+    d.scheme = 3;
+    d.present[1] = d.present[2] = true;
+    d.limit[1] = {-110, 110};
+    d.limit[2] = {-200, 200};
+    const OwnMachine narrow(d);
+    const InverseResult result = narrow.Inverse({-0.4, -0.576, 0.7127});
+    ASSERT_GE(result.count, 1);
+    for (int n = 0; n < result.count; ++n) {
+        EXPECT_GE(result.solutions[n].angles[2], -200.0) << n;
+        EXPECT_LE(result.solutions[n].angles[2], 200.0) << n;
+        EXPECT_TRUE(result.solutions[n].withinLimits) << n;
+    }
+    const SolveRun run = RunOwn(narrow, 1, {"-0.4", "-0.576", "0.7127"});
+    for (const std::string& message : run.messages) EXPECT_EQ(message.find("! C"), std::string::npos) << message;
+}
+
+// An own machine whose travel excludes 0: a vector is solved without a limit
+// message for angles the calculation has not yet made.
+TEST(OwnSolve, TravelWithoutZeroIsCheckedOnTheSolvedAnglesOnly) {
+    OwnMachineDescription d;
+    d.name = "B from 10";
+    d.scheme = 3;
+    d.present[1] = d.present[2] = true;
+    d.limit[1] = {10, 110};
+    d.limit[2] = {-360, 360};
+    const OwnMachine machine(d);
+    const SolveRun run = RunOwn(machine, 1, {"0.5", "0", "0.8660254"});
+    EXPECT_EQ(run.fields.Text(Field::E2), "30.00000");
+    for (const std::string& message : run.messages) EXPECT_EQ(message.find("! B"), std::string::npos) << message;
+}
+
+// A typed angle beyond the double range is taken as 0 and reported, on a
+// general machine as on the catalogue rows.
+TEST(OwnSolve, AngleBeyondTheDoubleRangeIsTakenAsZero) {
+    const SolveRun run = RunOwn(Trunnion(), 0, {"1e400", "0", "0"});
+    EXPECT_EQ(run.fields.Text(Field::E1), "0.00000");
+    EXPECT_EQ(run.fields.Text(Field::E6), "1.00000000");
+    bool reported = false;
+    for (const std::string& message : run.messages) reported = reported || message.find("вне диапазона") != std::string::npos;
+    EXPECT_TRUE(reported);
 }
 
 }  // namespace
