@@ -28,8 +28,13 @@ constexpr int kPrintedSlots = 3 * kPrintedSolutions;
 constexpr std::string_view kMotionHead = " $$  ";
 constexpr std::string_view kMotionGap = "  ";
 constexpr std::string_view kMotionBar = "  |  ";
+// A described machine marks what is not a solution and a vector out of reach.
+constexpr std::string_view kNoSolution = "-";
+constexpr std::string_view kUnreachableHead = "  ! недостижим, до ближайшего направления ";
+constexpr std::string_view kDegreeSign = "°";
 constexpr std::size_t kMotionCapacity = 1 + kMotionHead.size() + kPrintedSlots * FixedTextCapacity +
                                         (kPrintedSlots - 2) * kMotionGap.size() + kMotionBar.size() +
+                                        kUnreachableHead.size() + FixedTextCapacity + kDegreeSign.size() +
                                         kLogLineEnd.size();
 
 // A summary line: its head, then "a b c  | a b c" and the line end.
@@ -66,13 +71,21 @@ void PrintedSlots(const InverseResult& answer, double* slots) {
     for (int n = 0; n < kPrintedSlots; ++n) slots[n] = answer.solutions[n / 3].angles[n % 3];
 }
 
-// Any other machine shows its first two solutions (zeros where there is one);
-// at a pole the free angle keeps the value of the statement before, which the
-// slots still hold.
-void PrintedSolutions(const Machine& machine, const ToolVector& vector, double* slots) {
+// What a described machine's motion line shows besides the angles.
+struct PrintedAnswer {
+    int solutions = kPrintedSolutions;  // solutions printed; the rest are marked
+    bool reachable = true;
+    double deviation = 0;               // degrees to the direction solved instead
+};
+
+// Any other machine shows its first two solutions, and marks the second as
+// none where there is one; at a pole the free angle keeps the value of the
+// statement before, which the slots still hold.
+PrintedAnswer PrintedSolutions(const Machine& machine, const ToolVector& vector, double* slots) {
     const InverseResult answer = machine.InverseKeeping(vector, {slots[0], slots[1], slots[2]});
     for (int n = 0; n < kPrintedSlots; ++n)
         slots[n] = n / 3 < answer.count ? answer.solutions[n / 3].angles[n % 3] : 0.0;
+    return {answer.count < kPrintedSolutions ? answer.count : kPrintedSolutions, answer.reachable, answer.deviation};
 }
 
 void WriteSummaryLine(LogWriter& out, std::string_view head, const double* values) {
@@ -100,6 +113,7 @@ LineCount ConvertClsfFile(const Machine& machine, const std::filesystem::path& s
     double slots[kPrintedSlots] = {};
     ToolVector solvedVector = {};  // the vector of the last machine call
     bool haveSlots = false;
+    PrintedAnswer printed;
     double minimum[kPrintedSlots];
     double maximum[kPrintedSlots];
     for (int n = 0; n < kPrintedSlots; ++n) {
@@ -120,7 +134,7 @@ LineCount ConvertClsfFile(const Machine& machine, const std::filesystem::path& s
                 if (engineSlots)
                     PrintedSlots(machine.Inverse(motion->vector), slots);
                 else
-                    PrintedSolutions(machine, motion->vector, slots);
+                    printed = PrintedSolutions(machine, motion->vector, slots);
                 haveSlots = true;
             }
             char* p;
@@ -135,15 +149,21 @@ LineCount ConvertClsfFile(const Machine& machine, const std::filesystem::path& s
             }
             if (hasLineEnd) *p++ = ' ';  // the line end itself shows as a blank
             p = PutText(p, kMotionHead);
+            const int printedSlots = 3 * printed.solutions;
             for (int n = 0; n < kPrintedSlots; ++n) {
                 if (n > 0) p = PutText(p, n == 3 ? kMotionBar : kMotionGap);
-                p = FormatFixed8(p, slots[n]);
+                p = n < printedSlots ? FormatFixed8(p, slots[n]) : PutText(p, kNoSolution);
+            }
+            if (!printed.reachable) {
+                p = PutText(p, kUnreachableHead);
+                p = FormatFixed8(p, printed.deviation);
+                p = PutText(p, kDegreeSign);
             }
             p = PutText(p, kLogLineEnd);
             out.Advance(p);
-            // Only a decoded statement takes part in the summary: the slots
-            // hold no angle of this program before the first one.
-            for (int n = 0; n < kPrintedSlots; ++n) {
+            // Only a decoded statement's solutions take part in the summary:
+            // the slots hold no angle of this program before the first one.
+            for (int n = 0; n < printedSlots; ++n) {
                 if (!(slots[n] > minimum[n])) minimum[n] = slots[n];
                 if (!(slots[n] < maximum[n])) maximum[n] = slots[n];
             }

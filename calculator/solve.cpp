@@ -235,6 +235,8 @@ void Solve(const Machine& machine, int methodIndex, Fields& fields, const LogMes
                 for (int n = 0; n < inverse.count; ++n) solutions->items[n] = inverse.solutions[n];
             }
             solutions->freeSlot = freeSlot;
+            solutions->reachable = inverse.reachable;
+            solutions->deviation = inverse.deviation;
         }
     }
     for (int axis = 0; axis < 3; ++axis)

@@ -12,6 +12,10 @@ struct SolveSolutions {
     int count = 0;
     MachineSolution items[InverseResult::Capacity] = {};
     int freeSlot = -1;  // the slot shown as "любое", -1 when none
+    // False when the machine cannot reach the vector: the solutions reach the
+    // nearest direction it can, `deviation` degrees away.
+    bool reachable = true;
+    double deviation = 0;
 };
 
 // The one calculation of the window: reads the input fields of the method

@@ -59,6 +59,10 @@ void PrintResult(const Json& machine, int method, const FieldHolder& fields, con
             }
             object["solutions"] = list;
             if (solutions->freeSlot >= 0) object["free_axis"] = std::string(solved->AxisName(solutions->freeSlot));
+            // A vector out of reach: the solutions are those of the nearest
+            // direction the machine reaches, this many degrees away.
+            object["reachable"] = solutions->reachable;
+            object["deviation"] = solutions->deviation;
         }
         std::cout << DumpJson(object) << "\n";
         return;

@@ -98,14 +98,20 @@ TEST_F(OwnRecode, BuiltInSchemeUnderAnotherNameWritesTheCatalogueBytes) {
     }
 }
 
-// The six printed angles of an annotated log line; false for a copied line.
+// The six printed angles of an annotated log line, NaN where the line marks
+// no solution ("-"); false for a copied line.
 bool PrintedAngles(const std::string& line, double* angles) {
     const std::size_t at = line.rfind(" $$  ");
     if (at == std::string::npos) return false;
     std::istringstream in(line.substr(at + 5));
-    std::string bar;
-    in >> angles[0] >> angles[1] >> angles[2] >> bar >> angles[3] >> angles[4] >> angles[5];
-    return bar == "|" && !in.fail();
+    std::string words[7];
+    for (std::string& word : words) in >> word;
+    if (in.fail() || words[3] != "|") return false;
+    for (int n = 0; n < 6; ++n) {
+        const std::string& word = words[n < 3 ? n : n + 1];
+        angles[n] = word == "-" ? std::nan("") : std::strtod(word.c_str(), nullptr);
+    }
+    return true;
 }
 
 double TurnGap(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
@@ -138,7 +144,7 @@ void CompareWithSchemeZero(const fs::path& source, const fs::path& folder) {
         // The vector again from the built-in's first solution (A, C).
         const double a = b[0] * DegreeFactor, c = b[2] * DegreeFactor;
         const double i = std::sin(a) * std::sin(c), j = -std::sin(a) * std::cos(c);
-        if (std::fabs(i) <= 2e-6 || std::fabs(j) <= 2e-6) {
+        if (std::fabs(i) <= 2e-6 || std::fabs(j) <= 2e-6 || std::isnan(g[3])) {
             ++snapped;
             continue;
         }
@@ -187,6 +193,41 @@ std::string WithUnitToolAxes(const std::string& text) {
         out += line + "\n";
     }
     return out;
+}
+
+// A described machine prints a second solution only where there is one, keeps
+// the marks out of MIN/MAX, and says when a vector is out of its reach.
+TEST_F(OwnRecode, LogMarksWhatIsNoSolutionAndVectorsOutOfReach) {
+    OwnMachineDescription d;
+    d.name = "Trunnion A/C short";
+    d.scheme = SchemeGeneral;
+    d.present[0] = d.present[2] = true;
+    d.limit[0] = {-120, 30};
+    d.limit[2] = {-360, 360};
+    d.general.axisCount = 2;
+    d.general.axes[0] = {0, {AxisMount::Table, {-1, 0, 0}}, -120, 30};
+    d.general.axes[1] = {2, {AxisMount::Table, {0, 0, -1}}, -360, 360};
+    const fs::path source = folder_ / "down.cls";
+    WriteBytes(source, "GOTO/0,0,0,0.0000000,0.0000000,-1.0000000\n");
+    ASSERT_EQ(ConvertClsfFile(OwnMachine(d), source, folder_ / "down.log"), 1);
+    const std::vector<std::string> down = Lines(ReadBytes(folder_ / "down.log"));
+    // Only A = 180 (a turn outside the travel) points the tool down: A = 0
+    // would point it up, so nothing stands in the second place.
+    EXPECT_EQ(down[5], "GOTO/0,0,0,0.0000000,0.0000000,-1.0000000  $$  180.00000000  0.00000000  0.00000000  |  -  -  -\r");
+    EXPECT_EQ(down[7], "$$ MIN = 180.00000000 0.00000000 0.00000000  | 999999.99900000 999999.99900000 999999.99900000\r");
+
+    OwnMachineDescription tilt;
+    tilt.name = "Tilt B";
+    tilt.scheme = SchemeGeneral;
+    tilt.present[1] = true;
+    tilt.limit[1] = {-90, 90};
+    tilt.general.axisCount = 1;
+    tilt.general.axes[0] = {1, {AxisMount::Head, {0, 1, 0}}, -90, 90};
+    const fs::path aside = folder_ / "aside.cls";
+    WriteBytes(aside, "GOTO/0,0,0,0.6,0.64,0.48\n");
+    ASSERT_EQ(ConvertClsfFile(OwnMachine(tilt), aside, folder_ / "aside.log"), 1);
+    const std::string line = Lines(ReadBytes(folder_ / "aside.log"))[5];
+    EXPECT_NE(line.find("  ! недостижим, до ближайшего направления 39.7918195"), std::string::npos) << line;
 }
 
 TEST_F(OwnRecode, GeneralMachineEquivalentToSchemeZeroGivesItsAngles) {

@@ -68,6 +68,10 @@ TEST(CliSolve, VectorToAnglesAsJson) {
         EXPECT_EQ(solution["within_limits"].get<bool>(), shown[n][2] == 1);
     }
     result.erase("solutions");
+    EXPECT_EQ(result["reachable"], true);
+    EXPECT_LT(result["deviation"].get<double>(), 1e-5) << "the degree factor's offset only";
+    result.erase("reachable");
+    result.erase("deviation");
     const nlohmann::json expected = nlohmann::json::parse(R"({
         "machine": 5, "method": 1,
         "fields": {"E1": "0.00000", "E2": "53.13010", "E3": "70.52878",
@@ -216,6 +220,14 @@ TEST_F(CliOwnMachines, ListedSolvedAndExported) {
     const CliRun pole = RunCli({"solve", "--machine-file", trunnion, "--machine", "Trunnion A/C", "--vector", "0",
                                 "0", "1", "--json"});
     EXPECT_EQ(nlohmann::json::parse(pole.out)["free_axis"], "C");
+    EXPECT_EQ(nlohmann::json::parse(pole.out)["reachable"], true);
+
+    // A vector no angle reaches is marked, with the angle to the direction
+    // solved instead; on a catalogue row as on an own machine.
+    const nlohmann::json aside = nlohmann::json::parse(
+        RunCli({"solve", "--machine", "14", "--vector", "0", "0.6", "0.8", "--json"}).out);
+    EXPECT_EQ(aside["reachable"], false);
+    EXPECT_GT(aside["deviation"].get<double>(), 36.8) << "at least the angle to the nearest direction (0, 0, 1)";
 
     const CliRun line = RunCli({"line", "--machine-file", shop, "--machine", "Shop B/C", "--method", "0", "B=30 C=40"});
     ASSERT_EQ(line.status, ExitOk) << line.err;
