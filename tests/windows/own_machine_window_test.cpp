@@ -115,3 +115,25 @@ TEST(OwnMachinePicture, DrawsTheAxesTheMachineDrives) {
 
 }  // namespace
 }  // namespace kinecalc::test
+
+namespace kinecalc::test {
+namespace {
+
+// An own machine's tab sets the stepping buttons for its own axes, whichever
+// tab was shown before: from "none" (all grey) and from a B/C row alike.
+TEST_F(OwnMachineWindowTest, StepButtonsFollowTheOwnMachinesAxes) {
+    const std::array<QPushButton*, 6> steps{ui->Button1, ui->Button2, ui->Button3,
+                                            ui->Button4, ui->Button5, ui->Button6};
+    for (const int before : {MachineNoneIndex, 3}) {  // none, then DMU-50ev (B/C)
+        SelectMachine(before);
+        SelectMachine(MachineCount);  // Trunnion A/C: A and C, no B
+        for (int slot = 0; slot < 3; ++slot) {
+            const bool present = slot != 1;
+            EXPECT_EQ(steps[2 * slot]->isEnabled(), present) << "after tab " << before << ", slot " << slot;
+            EXPECT_EQ(steps[2 * slot + 1]->isEnabled(), present) << "after tab " << before << ", slot " << slot;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kinecalc::test
