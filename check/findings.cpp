@@ -72,8 +72,9 @@ void FindingTracker::Add(std::uint64_t line, const Pose& pose, const Vector& vec
     }
     if (limitRuns_) TrackLimits(line, pose);
     TrackUnreachable(line, pose, reachable, reachOff);
-    if (havePrevious_) TrackJump(line, pose, vector);
-    TrackPole(line, pose, vector);
+    const int pole = PoleAround(vector);
+    if (havePrevious_) TrackJump(line, pose, vector, pole);
+    TrackPole(line, pose, pole);
     previous_ = pose;
     previousVector_ = vector;
     havePrevious_ = true;
@@ -90,7 +91,7 @@ void FindingTracker::TrackLimits(std::uint64_t line, const Pose& pose) {
             continue;
         }
         double limit = 0;
-        const double excess = Excess(model_.machine.Axis(slot), pose[slot], limit);
+        const double excess = Excess(model_.axes[slot], pose[slot], limit);
         if (!run.open) {
             run = Run{};
             run.open = true;
@@ -148,7 +149,7 @@ void FindingTracker::TrackUnreachable(std::uint64_t line, const Pose& pose, bool
     for (int n = 0; n < model_.presentCount; ++n) {
         const int slot = model_.presentSlots[n];
         double limit = 0;
-        const double excess = Excess(model_.machine.Axis(slot), pose[slot], limit);
+        const double excess = Excess(model_.axes[slot], pose[slot], limit);
         if (excess > 0 && excess > run.excess) {
             run.excess = excess;
             run.axis = slot;
@@ -184,7 +185,15 @@ void FindingTracker::CloseUnreachableRun() {
     run.open = false;
 }
 
-void FindingTracker::TrackJump(std::uint64_t line, const Pose& pose, const Vector& vector) {
+int FindingTracker::PoleAround(const Vector& vector) const {
+    for (std::size_t p = 0; p < model_.poles.size(); ++p) {
+        const Vector& d = model_.poles[p].direction;
+        if (vector[0] * d[0] + vector[1] * d[1] + vector[2] * d[2] >= poleCosine_) return static_cast<int>(p);
+    }
+    return -1;
+}
+
+void FindingTracker::TrackJump(std::uint64_t line, const Pose& pose, const Vector& vector, int pole) {
     int axis = -1;
     double largest = 0;
     for (int n = 0; n < model_.presentCount; ++n) {
@@ -206,11 +215,12 @@ void FindingTracker::TrackJump(std::uint64_t line, const Pose& pose, const Vecto
         moves += AxisName(slot) + " " + DegreesText(move, true);
     }
     const double toolTurn = AngleBetweenDegrees(previousVector_, vector);
+    const JumpClass jumpClass = wholeTurn                        ? JumpClass::Unwind
+                                : toolTurn < FlipToolTurnDegrees ? JumpClass::Flip
+                                                                 : JumpClass::Swing;
     Finding finding;
     finding.kind = FindingKind::Jump;
-    finding.jumpClass = wholeTurn                        ? JumpClass::Unwind
-                        : toolTurn < FlipToolTurnDegrees ? JumpClass::Flip
-                                                         : JumpClass::Swing;
+    finding.jumpClass = jumpClass;
     finding.line = finding.lastLine = line;
     finding.motion = finding.lastMotion = summary_.motions;
     finding.axis = axis;
@@ -219,12 +229,7 @@ void FindingTracker::TrackJump(std::uint64_t line, const Pose& pose, const Vecto
     Push(std::move(finding));
 }
 
-void FindingTracker::TrackPole(std::uint64_t line, const Pose& pose, const Vector& vector) {
-    int inside = -1;
-    for (std::size_t p = 0; p < model_.poles.size() && inside < 0; ++p) {
-        const Vector& d = model_.poles[p].direction;
-        if (vector[0] * d[0] + vector[1] * d[1] + vector[2] * d[2] >= poleCosine_) inside = static_cast<int>(p);
-    }
+void FindingTracker::TrackPole(std::uint64_t line, const Pose& pose, int inside) {
     Run& run = pole_;
     if (run.open && inside != run.pole) ClosePoleRun(pose[model_.poles[run.pole].freeSlot]);
     if (inside < 0) return;

@@ -77,7 +77,7 @@ void CandidateGenerator::AddTurns(const Pose& solution, int fixedSlot, bool reac
             inside[slot] = model_.InLimits(slot, solution[slot]);
             continue;
         }
-        counts[slot] = TurnsWithin(solution[slot], model_.machine.Axis(slot), turns[slot], inside[slot]);
+        counts[slot] = TurnsWithin(solution[slot], model_.axes[slot], turns[slot], inside[slot]);
     }
     const bool inLimits = reaches && inside[0] && inside[1] && inside[2];
     for (int a = 0; a < counts[0]; ++a)
@@ -86,38 +86,42 @@ void CandidateGenerator::AddTurns(const Pose& solution, int fixedSlot, bool reac
 }
 
 const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vector& solved) {
-    Pose solutions[MaxMachineSolutions];
-    const int solutionCount = model_.machine.Inverse(vector, solutions, solved);
+    const InverseResult inverse = model_.machine.InverseKeeping(vector, previous_[0].pose);
+    solved = inverse.solvedVector;
     currentCount_ = 0;
     outsideCount_ = 0;
     const Vector wanted = UnitVector(vector);
 
-    int freeSlot = -1;
+    // The machine names the free slot at a pole where it knows one; the
+    // catalogue rows do so only for the calculator's C rule, so the pole
+    // list (the machine's own directions) answers for the others.
+    int freeSlot = inverse.freeSlot;
     if (!model_.poles.empty()) {
         const Vector unit = UnitVector(solved);
         for (const Pole& pole : model_.poles) {
-            const Vector& d = pole.direction;
-            if (1.0 - (unit[0] * d[0] + unit[1] * d[1] + unit[2] * d[2]) <= kAtPole) freeSlot = pole.freeSlot;
+            if (freeSlot < 0 && 1.0 - Dot(unit, pole.direction) <= kAtPole) freeSlot = pole.freeSlot;
         }
     }
+    const int solutionCount = inverse.count;
     // A solver may hand back angles that point elsewhere (a vector out of the
     // machine's reach is solved as a nearby one): those take part only as
     // the angles of an unreachable motion. Every solution points the same
     // way, unless the first misses, so the first alone is tried first.
     bool firstReaches = false;
     for (int s = 0; s < solutionCount; ++s) {
+        const Pose& solution = inverse.solutions[s].angles;
         bool reaches = firstReaches;
         if (s == 0 || !firstReaches) {
-            const Vector v = model_.machine.Forward(solutions[s]);
+            const Vector v = model_.Forward(solution);
             reaches = Dot(v, wanted) >= reachedCosine_ * std::sqrt(Dot(v, v));
             if (s == 0) firstReaches = reaches;
         }
         if (freeSlot < 0) {
-            AddTurns(solutions[s], -1, reaches);
+            AddTurns(solution, -1, reaches);
             continue;
         }
         for (int p = 0; p < previousCount_; ++p) {
-            Pose pose = solutions[s];
+            Pose pose = solution;
             pose[freeSlot] = previous_[p].pose[freeSlot];
             AddTurns(pose, freeSlot, reaches);
         }
