@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "engine/tolerance.h"
 
@@ -46,10 +47,15 @@ const char* JumpClassName(JumpClass jumpClass) {
 
 std::string DegreesText(double value, bool sign) {
     char buffer[400];
-    char* start = buffer;
-    if (sign && !(value < 0)) *start++ = '+';
+    char* start = buffer + 1;
     const auto result = std::to_chars(start, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
-    return std::string(buffer, result.ptr);
+    if (!sign) return std::string(start, result.ptr);
+    // A move that rounds to nothing is no move back: "+0.00000", never
+    // "+-0.00000" or "-0.00000".
+    if (*start == '-' && std::string_view(start + 1, result.ptr).find_first_not_of("0.") == std::string_view::npos)
+        ++start;
+    if (*start != '-') *--start = '+';
+    return std::string(start, result.ptr);
 }
 
 FindingTracker::FindingTracker(const CheckModel& model, const CheckOptions& options, bool limitRuns)
@@ -218,6 +224,10 @@ void FindingTracker::TrackJump(std::uint64_t line, const Pose& pose, const Vecto
     const JumpClass jumpClass = wholeTurn                        ? JumpClass::Unwind
                                 : toolTurn < FlipToolTurnDegrees ? JumpClass::Flip
                                                                  : JumpClass::Swing;
+    // Into, inside and out of a pole passage the free axis may turn: the
+    // passage's own finding tells how far.
+    const int passage = pole >= 0 ? pole : pole_.open ? pole_.pole : -1;
+    if (jumpClass == JumpClass::Swing && passage >= 0 && axis == model_.poles[passage].freeSlot) return;
     Finding finding;
     finding.kind = FindingKind::Jump;
     finding.jumpClass = jumpClass;

@@ -64,6 +64,20 @@ void CandidateGenerator::Add(const Pose& pose, bool inLimits, bool reaches) {
     if (count < CandidateCapacity) list[count++] = {pose, inLimits, reaches};
 }
 
+// Near a pole a tool vector of a few hundredths of a degree (a CAM system's
+// rounded k) is reached with the free axis kept about as well as with the
+// angle a solver gives it: the kept angle is a candidate too, so the free
+// axis does not turn for a tilt the machine hardly makes.
+void CandidateGenerator::AddKept(const Pose& solution, int freeSlot, const Vector& wanted) {
+    for (int p = 0; p < previousCount_; ++p) {
+        Pose pose = solution;
+        pose[freeSlot] = previous_[p].pose[freeSlot];
+        if (pose[freeSlot] == solution[freeSlot]) continue;
+        const Vector v = model_.Forward(pose);
+        if (Dot(v, wanted) >= reachedCosine_ * std::sqrt(Dot(v, v))) AddTurns(pose, freeSlot, true);
+    }
+}
+
 // Every combination of the whole turns of each present axis; fixedSlot (the
 // free axis at a pole) keeps its angle as it is.
 void CandidateGenerator::AddTurns(const Pose& solution, int fixedSlot, bool reaches) {
@@ -96,10 +110,13 @@ const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vect
     // catalogue rows do so only for the calculator's C rule, so the pole
     // list (the machine's own directions) answers for the others.
     int freeSlot = inverse.freeSlot;
+    int nearPole = -1;
     if (!model_.poles.empty()) {
         const Vector unit = UnitVector(solved);
-        for (const Pole& pole : model_.poles) {
-            if (freeSlot < 0 && 1.0 - Dot(unit, pole.direction) <= kAtPole) freeSlot = pole.freeSlot;
+        for (std::size_t p = 0; p < model_.poles.size(); ++p) {
+            const double cosine = Dot(unit, model_.poles[p].direction);
+            if (freeSlot < 0 && 1.0 - cosine <= kAtPole) freeSlot = model_.poles[p].freeSlot;
+            if (cosine >= reachedCosine_) nearPole = static_cast<int>(p);
         }
     }
     const int solutionCount = inverse.count;
@@ -118,6 +135,7 @@ const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vect
         }
         if (freeSlot < 0) {
             AddTurns(solution, -1, reaches);
+            if (nearPole >= 0 && reaches) AddKept(solution, model_.poles[nearPole].freeSlot, wanted);
             continue;
         }
         for (int p = 0; p < previousCount_; ++p) {

@@ -200,16 +200,17 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CorpusFindings, ::testing::Values(
     CorpusCase{"ImpellerOnAcTable", "nc/linuxcnc_impeller_xyzac_g93.ngc", 4, true, 4492,
                {"jump/swing@494 C", "jump/swing@978 C", "jump/swing@1462 C"}, {3, 9, 1, 0}},
     // B/C table, B -110..110, C -360..360: 3+2 positionings pass the pole
-    // (tool along k) with C turning there.
+    // (tool along k) with C turning there; the pole passage tells the turn,
+    // no jump does.
     CorpusCase{"HermleBcOnBcTable", "nc/linuxcnc_boat_xyzbc_hermle_g93.ngc", 8, true, 1821,
-               {"pole@54 C", "jump/swing@55 C", "pole@98 C"}, {0, 14, 7, 0}},
+               {"pole@54 C", "pole@98 C", "jump/swing@154 C"}, {0, 9, 7, 0}},
     // 45-degree head: the file's tool axes are written in a coordinate system
     // whose z points down (k < 0 throughout), which such a head never
     // reaches: one unreachable run over every motion.
     CorpusCase{"VariableAxisClsfOnNutatingHead", "clsf/nx_varaxis_5axis_large_ust_a2.cls", 5, false, 4660,
-               {"pole@11 C", "unreachable@11..21020 B", "jump/swing@4424 C"}, {0, 280, 12, 1}},
+               {"pole@11 C", "unreachable@11..21020 B", "jump/swing@4441 B"}, {0, 275, 12, 1}},
     CorpusCase{"SmallVariableAxisClsfOnNutatingHead", "clsf/nx_varaxis_5axis_ust_a.cls", 5, false, 120,
-               {"pole@11 C", "unreachable@11..612", "jump/swing@155 C"}, {0, 10, 2, 1}},
+               {"pole@11 C", "unreachable@11..612", "jump/swing@157 B"}, {0, 9, 2, 1}},
     // Blanks before the slash ("GOTO  /") are no motion statement for the
     // recoder either.
     CorpusCase{"CatiaAptHasNoDecodedMotion", "clsf/catia_apt_5axis_peening_crlf.aptsource", 1, false, 0, {}, {0, 0, 0, 0}}
