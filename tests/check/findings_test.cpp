@@ -50,6 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         PoseCase{"PolePassageWithItsFlip", 2,
                  {{-10, 0, 0}, {-0.3, 0, 0}, {-0.3, 0, 180}, {-10, 0, 180}},
                  {"pole@2..3 C", "jump/flip@3 C"}},
+        // The pole passage tells the free axis's turn: C swinging as the
+        // tool comes to the pole is no jump of its own; A is no free axis.
+        PoseCase{"FreeAxisSwingIntoThePoleIsThePassage", 2, {{-20, 0, 0}, {0, 0, 90}, {-20, 0, 90}}, {"pole@2 C"}},
+        PoseCase{"OtherAxisSwingIntoThePoleIsAJump", 2, {{-40, 0, 0}, {-0.5, 0, 0}}, {"jump/swing@2 A", "pole@2 C"}},
         PoseCase{"SmoothProgramFindsNothing", 2, {{-10, 0, 0}, {-12, 0, 5}, {-14, 0, 10}, {-14, 0, 12}}, {}},
         PoseCase{"SingleAxisMachine", 14, {{0, 10, 0}, {0, 80, 0}, {0, 400, 0}}, {"jump/swing@2 B", "limit@3 B", "jump/swing@3 B"}}),
     [](const auto& info) { return std::string(info.param.name); });
