@@ -123,15 +123,15 @@ const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vect
     // A solver may hand back angles that point elsewhere (a vector out of the
     // machine's reach is solved as a nearby one): those take part only as
     // the angles of an unreachable motion. Every solution points the same
-    // way, unless the first misses, so the first alone is tried first.
-    bool firstReaches = false;
+    // way, unless the first misses, so the first alone is tried first; the
+    // machine has measured how far off it points already.
+    const bool firstReaches = inverse.deviation <= ReachedDegrees;
     for (int s = 0; s < solutionCount; ++s) {
         const Pose& solution = inverse.solutions[s].angles;
         bool reaches = firstReaches;
-        if (s == 0 || !firstReaches) {
+        if (s > 0 && !firstReaches) {
             const Vector v = model_.Forward(solution);
             reaches = Dot(v, wanted) >= reachedCosine_ * std::sqrt(Dot(v, v));
-            if (s == 0) firstReaches = reaches;
         }
         if (freeSlot < 0) {
             AddTurns(solution, -1, reaches);
