@@ -47,9 +47,9 @@ long ResidentKilobytes(const char* field) {
 }
 
 int RunCheck(bool clsf, const fs::path& source, kinecalc::check::CheckResult& result) {
-    const auto machine = kinecalc::check::CatalogueKinematics(kRow);
-    return clsf ? kinecalc::check::CheckClsfFile(*machine, source, {}, result)
-                : kinecalc::check::CheckNcFile(*machine, source, {}, result);
+    const kinecalc::Machine& machine = kinecalc::BuiltInMachine(kRow);
+    return clsf ? kinecalc::check::CheckClsfFile(machine, source, {}, result)
+                : kinecalc::check::CheckNcFile(machine, source, {}, result);
 }
 
 // Recoding and checking in turns, so that a busy machine slows both alike;

@@ -12,11 +12,11 @@ char* PutExact(char* out, char* end, double value) {
 
 }  // namespace
 
-AnglesCsv::AnglesCsv(std::FILE* file, const CheckKinematics& machine) : file_(file) {
+AnglesCsv::AnglesCsv(std::FILE* file, const Machine& machine) : file_(file) {
     std::string header = "line";
     for (int slot = 0; slot < AxisSlots; ++slot) {
-        present_[slot] = machine.Axis(slot).present;
-        if (present_[slot]) header += "," + machine.Axis(slot).name;
+        present_[slot] = machine.AxisPresent(slot);
+        if (present_[slot]) header += "," + std::string(machine.AxisName(slot));
     }
     header += ",i,j,k\n";
     failed_ = std::fputs(header.c_str(), file_) < 0;

@@ -7,14 +7,14 @@
 #include <cstdio>
 #include <string>
 
-#include "check/check_kinematics.h"
+#include "check/check_model.h"
 
 namespace kinecalc::check {
 
 class AnglesCsv {
 public:
     // file must be open for writing; the caller closes it.
-    AnglesCsv(std::FILE* file, const CheckKinematics& machine);
+    AnglesCsv(std::FILE* file, const Machine& machine);
 
     void Write(std::uint64_t line, const Pose& pose, const Vector& vector);
     bool Failed() const { return failed_; }

@@ -7,9 +7,11 @@
 
 namespace kinecalc::check {
 
-CheckModel::CheckModel(const CheckKinematics& machineIn) : machine(machineIn) {
+CheckModel::CheckModel(const Machine& machineIn) : machine(machineIn) {
     for (int slot = 0; slot < AxisSlots; ++slot) {
-        if (!machine.Axis(slot).present) continue;
+        axes[slot] = {machine.AxisPresent(slot), std::string(machine.AxisName(slot)), machine.AxisLimit(slot).Min,
+                      machine.AxisLimit(slot).Max};
+        if (!axes[slot].present) continue;
         weight[slot] = presentCount == 0 ? FirstAxisWeight : 1.0;
         presentSlots[presentCount++] = slot;
     }
@@ -18,7 +20,7 @@ CheckModel::CheckModel(const CheckKinematics& machineIn) : machine(machineIn) {
 }
 
 bool CheckModel::InLimits(int slot, double value) const {
-    const AxisFacts& axis = machine.Axis(slot);
+    const AxisFacts& axis = axes[slot];
     return !LtEps(value, axis.min) && !GtEps(value, axis.max);
 }
 

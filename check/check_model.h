@@ -1,14 +1,31 @@
-// The facts of a machine the check derives once: which slots are present,
-// how much each axis's travel weighs in the solution choice, and the tool
-// directions at which one rotary angle is free (the poles).
+// The facts of a machine the check derives once: which slots are present
+// with what names and travel, how much each axis's travel weighs in the
+// solution choice, and the tool directions at which one rotary angle is free
+// (the poles). Every machine of the engine's interface comes in as it is.
 #pragma once
 
+#include <array>
+#include <string>
 #include <vector>
 
-#include "check/check_kinematics.h"
+#include "engine/machine.h"
 #include "engine/unit_vector.h"
 
 namespace kinecalc::check {
+
+inline constexpr int AxisSlots = 3;
+
+using Pose = AxisAngles;    // degrees, slots A, B, C (or Theta, Phi, r)
+using Vector = ToolVector;  // i, j, k
+
+// An axis as the check's results show it: kept with the result, which
+// outlives the check and may outlive the machine.
+struct AxisFacts {
+    bool present = false;
+    std::string name;
+    double min = 0;
+    double max = 0;
+};
 
 // Travel of the first present axis weighs this much more than the others:
 // it is the axis that carries the other one (or sits on the heavier side of
@@ -21,15 +38,18 @@ struct Pole {
 };
 
 struct CheckModel {
-    explicit CheckModel(const CheckKinematics& machine);
+    // The machine must outlive the model.
+    explicit CheckModel(const Machine& machine);
 
-    const CheckKinematics& machine;
+    const Machine& machine;
+    std::array<AxisFacts, AxisSlots> axes;
     int presentSlots[AxisSlots] = {};
     int presentCount = 0;
     double weight[AxisSlots] = {};
     std::vector<Pole> poles;
 
     bool InLimits(int slot, double value) const;
+    Vector Forward(const Pose& pose) const { return machine.Forward(pose).vector; }
 };
 
 using kinecalc::AngleBetweenDegrees;

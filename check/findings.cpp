@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "engine/tolerance.h"
 
@@ -46,10 +47,15 @@ const char* JumpClassName(JumpClass jumpClass) {
 
 std::string DegreesText(double value, bool sign) {
     char buffer[400];
-    char* start = buffer;
-    if (sign && !(value < 0)) *start++ = '+';
+    char* start = buffer + 1;
     const auto result = std::to_chars(start, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
-    return std::string(buffer, result.ptr);
+    if (!sign) return std::string(start, result.ptr);
+    // A move that rounds to nothing is no move back: "+0.00000", never
+    // "+-0.00000" or "-0.00000".
+    if (*start == '-' && std::string_view(start + 1, result.ptr).find_first_not_of("0.") == std::string_view::npos)
+        ++start;
+    if (*start != '-') *--start = '+';
+    return std::string(start, result.ptr);
 }
 
 FindingTracker::FindingTracker(const CheckModel& model, const CheckOptions& options, bool limitRuns)
@@ -72,8 +78,9 @@ void FindingTracker::Add(std::uint64_t line, const Pose& pose, const Vector& vec
     }
     if (limitRuns_) TrackLimits(line, pose);
     TrackUnreachable(line, pose, reachable, reachOff);
-    if (havePrevious_) TrackJump(line, pose, vector);
-    TrackPole(line, pose, vector);
+    const int pole = PoleAround(vector);
+    if (havePrevious_) TrackJump(line, pose, vector, pole);
+    TrackPole(line, pose, pole);
     previous_ = pose;
     previousVector_ = vector;
     havePrevious_ = true;
@@ -90,7 +97,7 @@ void FindingTracker::TrackLimits(std::uint64_t line, const Pose& pose) {
             continue;
         }
         double limit = 0;
-        const double excess = Excess(model_.machine.Axis(slot), pose[slot], limit);
+        const double excess = Excess(model_.axes[slot], pose[slot], limit);
         if (!run.open) {
             run = Run{};
             run.open = true;
@@ -148,7 +155,7 @@ void FindingTracker::TrackUnreachable(std::uint64_t line, const Pose& pose, bool
     for (int n = 0; n < model_.presentCount; ++n) {
         const int slot = model_.presentSlots[n];
         double limit = 0;
-        const double excess = Excess(model_.machine.Axis(slot), pose[slot], limit);
+        const double excess = Excess(model_.axes[slot], pose[slot], limit);
         if (excess > 0 && excess > run.excess) {
             run.excess = excess;
             run.axis = slot;
@@ -184,7 +191,15 @@ void FindingTracker::CloseUnreachableRun() {
     run.open = false;
 }
 
-void FindingTracker::TrackJump(std::uint64_t line, const Pose& pose, const Vector& vector) {
+int FindingTracker::PoleAround(const Vector& vector) const {
+    for (std::size_t p = 0; p < model_.poles.size(); ++p) {
+        const Vector& d = model_.poles[p].direction;
+        if (vector[0] * d[0] + vector[1] * d[1] + vector[2] * d[2] >= poleCosine_) return static_cast<int>(p);
+    }
+    return -1;
+}
+
+void FindingTracker::TrackJump(std::uint64_t line, const Pose& pose, const Vector& vector, int pole) {
     int axis = -1;
     double largest = 0;
     for (int n = 0; n < model_.presentCount; ++n) {
@@ -206,11 +221,16 @@ void FindingTracker::TrackJump(std::uint64_t line, const Pose& pose, const Vecto
         moves += AxisName(slot) + " " + DegreesText(move, true);
     }
     const double toolTurn = AngleBetweenDegrees(previousVector_, vector);
+    const JumpClass jumpClass = wholeTurn                        ? JumpClass::Unwind
+                                : toolTurn < FlipToolTurnDegrees ? JumpClass::Flip
+                                                                 : JumpClass::Swing;
+    // Into, inside and out of a pole passage the free axis may turn: the
+    // passage's own finding tells how far.
+    const int passage = pole >= 0 ? pole : pole_.open ? pole_.pole : -1;
+    if (jumpClass == JumpClass::Swing && passage >= 0 && axis == model_.poles[passage].freeSlot) return;
     Finding finding;
     finding.kind = FindingKind::Jump;
-    finding.jumpClass = wholeTurn                        ? JumpClass::Unwind
-                        : toolTurn < FlipToolTurnDegrees ? JumpClass::Flip
-                                                         : JumpClass::Swing;
+    finding.jumpClass = jumpClass;
     finding.line = finding.lastLine = line;
     finding.motion = finding.lastMotion = summary_.motions;
     finding.axis = axis;
@@ -219,12 +239,7 @@ void FindingTracker::TrackJump(std::uint64_t line, const Pose& pose, const Vecto
     Push(std::move(finding));
 }
 
-void FindingTracker::TrackPole(std::uint64_t line, const Pose& pose, const Vector& vector) {
-    int inside = -1;
-    for (std::size_t p = 0; p < model_.poles.size() && inside < 0; ++p) {
-        const Vector& d = model_.poles[p].direction;
-        if (vector[0] * d[0] + vector[1] * d[1] + vector[2] * d[2] >= poleCosine_) inside = static_cast<int>(p);
-    }
+void FindingTracker::TrackPole(std::uint64_t line, const Pose& pose, int inside) {
     Run& run = pole_;
     if (run.open && inside != run.pole) ClosePoleRun(pose[model_.poles[run.pole].freeSlot]);
     if (inside < 0) return;

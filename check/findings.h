@@ -89,13 +89,15 @@ private:
 
     void TrackLimits(std::uint64_t line, const Pose& pose);
     void TrackUnreachable(std::uint64_t line, const Pose& pose, bool reachable, double reachOff);
-    void TrackJump(std::uint64_t line, const Pose& pose, const Vector& vector);
-    void TrackPole(std::uint64_t line, const Pose& pose, const Vector& vector);
+    // The pole whose cone holds the vector, -1 when none.
+    int PoleAround(const Vector& vector) const;
+    void TrackJump(std::uint64_t line, const Pose& pose, const Vector& vector, int pole);
+    void TrackPole(std::uint64_t line, const Pose& pose, int pole);
     void CloseLimitRun(int slot);
     void CloseUnreachableRun();
     void ClosePoleRun(double after);
     void Push(Finding finding);
-    const std::string& AxisName(int slot) const { return model_.machine.Axis(slot).name; }
+    const std::string& AxisName(int slot) const { return model_.axes[slot].name; }
 
     const CheckModel& model_;
     CheckOptions options_;

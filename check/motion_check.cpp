@@ -9,8 +9,8 @@ namespace {
 
 void SetMachine(CheckResult& result, const CheckModel& model, ProgramKind kind) {
     result.kind = kind;
-    result.machine = model.machine.Name();
-    for (int slot = 0; slot < AxisSlots; ++slot) result.axes[slot] = model.machine.Axis(slot);
+    result.machine = std::string(model.machine.Name());
+    result.axes = model.axes;
 }
 
 PlotMotion MakePlotMotion(std::uint64_t line, const Pose& pose, const Vector& vector) {
@@ -36,7 +36,7 @@ PoseCheck::PoseCheck(const CheckModel& model, const CheckOptions& options, Motio
 }
 
 void PoseCheck::Add(std::uint64_t line, const Pose& pose) {
-    const Vector vector = model_.machine.Forward(pose);
+    const Vector vector = model_.Forward(pose);
     tracker_.Add(line, pose, vector);
     result_.plot.PushBack(MakePlotMotion(line, pose, vector));
     if (sink_) sink_(line, pose, vector);
@@ -75,7 +75,7 @@ CheckResult VectorCheck::Finish() {
         const Candidate* candidates = generator.Next(motion.vector, count, solved);
         const Candidate& chosen = candidates[chooser_.Chosen(m)];
         const Pose& pose = chosen.pose;
-        const Vector reached = model_.machine.Forward(pose);
+        const Vector reached = model_.Forward(pose);
         const double missed = chosen.reaches ? 0.0 : MissedDegrees(motion.vector, reached);
         tracker.Add(motion.line, pose, reached, !generator.LastUnreachable(), missed);
         result.plot.PushBack(MakePlotMotion(motion.line, pose, reached));

@@ -94,7 +94,7 @@ int ForEachLine(const std::filesystem::path& path, const RecodeProgress& progres
 
 }  // namespace
 
-int CheckNcFile(const CheckKinematics& machine, const std::filesystem::path& path, const CheckOptions& options,
+int CheckNcFile(const Machine& machine, const std::filesystem::path& path, const CheckOptions& options,
                 CheckResult& result, const RecodeProgress& progress, const MotionSink& sink, SourceIndex* index) {
     const CheckModel model(machine);
     PoseCheck check(model, options, sink);
@@ -108,7 +108,7 @@ int CheckNcFile(const CheckKinematics& machine, const std::filesystem::path& pat
     return 0;
 }
 
-int CheckClsfFile(const CheckKinematics& machine, const std::filesystem::path& path, const CheckOptions& options,
+int CheckClsfFile(const Machine& machine, const std::filesystem::path& path, const CheckOptions& options,
                   CheckResult& result, const RecodeProgress& progress, const MotionSink& sink, SourceIndex* index) {
     const CheckModel model(machine);
     VectorCheck check(model, options, sink);

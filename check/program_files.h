@@ -24,13 +24,13 @@ struct SourceIndex {
 // with a number), posed with the modal angles as the recoder follows them.
 // Returns 0, RecodeReadError or RecodeCancelled; result and index are filled
 // on 0.
-int CheckNcFile(const CheckKinematics& machine, const std::filesystem::path& path, const CheckOptions& options,
+int CheckNcFile(const Machine& machine, const std::filesystem::path& path, const CheckOptions& options,
                 CheckResult& result, const RecodeProgress& progress = {}, const MotionSink& sink = {},
                 SourceIndex* index = nullptr);
 
 // Motions of a CLSF file: the motion statements with six numbers (GOTO,
 // FROM, GOHOME) as the recoder decodes them.
-int CheckClsfFile(const CheckKinematics& machine, const std::filesystem::path& path, const CheckOptions& options,
+int CheckClsfFile(const Machine& machine, const std::filesystem::path& path, const CheckOptions& options,
                   CheckResult& result, const RecodeProgress& progress = {}, const MotionSink& sink = {},
                   SourceIndex* index = nullptr);
 

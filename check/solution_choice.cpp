@@ -64,6 +64,20 @@ void CandidateGenerator::Add(const Pose& pose, bool inLimits, bool reaches) {
     if (count < CandidateCapacity) list[count++] = {pose, inLimits, reaches};
 }
 
+// Near a pole a tool vector of a few hundredths of a degree (a CAM system's
+// rounded k) is reached with the free axis kept about as well as with the
+// angle a solver gives it: the kept angle is a candidate too, so the free
+// axis does not turn for a tilt the machine hardly makes.
+void CandidateGenerator::AddKept(const Pose& solution, int freeSlot, const Vector& wanted) {
+    for (int p = 0; p < previousCount_; ++p) {
+        Pose pose = solution;
+        pose[freeSlot] = previous_[p].pose[freeSlot];
+        if (pose[freeSlot] == solution[freeSlot]) continue;
+        const Vector v = model_.Forward(pose);
+        if (Dot(v, wanted) >= reachedCosine_ * std::sqrt(Dot(v, v))) AddTurns(pose, freeSlot, true);
+    }
+}
+
 // Every combination of the whole turns of each present axis; fixedSlot (the
 // free axis at a pole) keeps its angle as it is.
 void CandidateGenerator::AddTurns(const Pose& solution, int fixedSlot, bool reaches) {
@@ -77,7 +91,7 @@ void CandidateGenerator::AddTurns(const Pose& solution, int fixedSlot, bool reac
             inside[slot] = model_.InLimits(slot, solution[slot]);
             continue;
         }
-        counts[slot] = TurnsWithin(solution[slot], model_.machine.Axis(slot), turns[slot], inside[slot]);
+        counts[slot] = TurnsWithin(solution[slot], model_.axes[slot], turns[slot], inside[slot]);
     }
     const bool inLimits = reaches && inside[0] && inside[1] && inside[2];
     for (int a = 0; a < counts[0]; ++a)
@@ -86,38 +100,46 @@ void CandidateGenerator::AddTurns(const Pose& solution, int fixedSlot, bool reac
 }
 
 const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vector& solved) {
-    Pose solutions[MaxMachineSolutions];
-    const int solutionCount = model_.machine.Inverse(vector, solutions, solved);
+    const InverseResult inverse = model_.machine.InverseKeeping(vector, previous_[0].pose);
+    solved = inverse.solvedVector;
     currentCount_ = 0;
     outsideCount_ = 0;
     const Vector wanted = UnitVector(vector);
 
-    int freeSlot = -1;
+    // The machine names the free slot at a pole where it knows one; the
+    // catalogue rows do so only for the calculator's C rule, so the pole
+    // list (the machine's own directions) answers for the others.
+    int freeSlot = inverse.freeSlot;
+    int nearPole = -1;
     if (!model_.poles.empty()) {
         const Vector unit = UnitVector(solved);
-        for (const Pole& pole : model_.poles) {
-            const Vector& d = pole.direction;
-            if (1.0 - (unit[0] * d[0] + unit[1] * d[1] + unit[2] * d[2]) <= kAtPole) freeSlot = pole.freeSlot;
+        for (std::size_t p = 0; p < model_.poles.size(); ++p) {
+            const double cosine = Dot(unit, model_.poles[p].direction);
+            if (freeSlot < 0 && 1.0 - cosine <= kAtPole) freeSlot = model_.poles[p].freeSlot;
+            if (cosine >= reachedCosine_) nearPole = static_cast<int>(p);
         }
     }
+    const int solutionCount = inverse.count;
     // A solver may hand back angles that point elsewhere (a vector out of the
     // machine's reach is solved as a nearby one): those take part only as
     // the angles of an unreachable motion. Every solution points the same
-    // way, unless the first misses, so the first alone is tried first.
-    bool firstReaches = false;
+    // way, unless the first misses, so the first alone is tried first; the
+    // machine has measured how far off it points already.
+    const bool firstReaches = inverse.deviation <= ReachedDegrees;
     for (int s = 0; s < solutionCount; ++s) {
+        const Pose& solution = inverse.solutions[s].angles;
         bool reaches = firstReaches;
-        if (s == 0 || !firstReaches) {
-            const Vector v = model_.machine.Forward(solutions[s]);
+        if (s > 0 && !firstReaches) {
+            const Vector v = model_.Forward(solution);
             reaches = Dot(v, wanted) >= reachedCosine_ * std::sqrt(Dot(v, v));
-            if (s == 0) firstReaches = reaches;
         }
         if (freeSlot < 0) {
-            AddTurns(solutions[s], -1, reaches);
+            AddTurns(solution, -1, reaches);
+            if (nearPole >= 0 && reaches) AddKept(solution, model_.poles[nearPole].freeSlot, wanted);
             continue;
         }
         for (int p = 0; p < previousCount_; ++p) {
-            Pose pose = solutions[s];
+            Pose pose = solution;
             pose[freeSlot] = previous_[p].pose[freeSlot];
             AddTurns(pose, freeSlot, reaches);
         }

@@ -50,6 +50,7 @@ public:
 
 private:
     void AddTurns(const Pose& solution, int fixedSlot, bool reaches);
+    void AddKept(const Pose& solution, int freeSlot, const Vector& wanted);
     void Add(const Pose& pose, bool inLimits, bool reaches);
 
     const CheckModel& model_;

@@ -155,7 +155,7 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
             exitCode = ExitUsage;
             return;
         }
-        const auto machine = check::MachineKinematics(machines.At(index));
+        const Machine& machine = machines.At(index);
         check::CheckOptions options;
         options.jumpDegrees = arguments->jump;
         options.poleDegrees = arguments->pole;
@@ -170,7 +170,7 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
                 exitCode = ExitFailed;
                 return;
             }
-            csv = std::make_unique<check::AnglesCsv>(csvFile, *machine);
+            csv = std::make_unique<check::AnglesCsv>(csvFile, machine);
         }
         check::MotionSink sink;
         if (csv) sink = [&csv](std::uint64_t line, const check::Pose& pose, const check::Vector& vector) {
@@ -179,8 +179,8 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
 
         CheckResult result;
         const auto path = PathFromUtf8(arguments->file);
-        const int status = arguments->nc ? check::CheckNcFile(*machine, path, options, result, {}, sink)
-                                         : check::CheckClsfFile(*machine, path, options, result, {}, sink);
+        const int status = arguments->nc ? check::CheckNcFile(machine, path, options, result, {}, sink)
+                                         : check::CheckClsfFile(machine, path, options, result, {}, sink);
         const bool csvFailed = csv && (csv->Failed() || std::fclose(csvFile) != 0);
         if (status != 0) {
             std::cerr << "kinecalc-cli check: cannot read " << arguments->file << "\n";

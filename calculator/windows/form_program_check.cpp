@@ -212,17 +212,16 @@ bool TFormProgramCheck::SaveTableCsv(const QString& path) const {
 bool TFormProgramCheck::SaveAnglesCsv(const QString& path) const {
     // Exact angles are not kept for the plot: the check runs again and
     // writes them as it goes.
-    const auto machine = check::MachineKinematics(*machine_);
     std::FILE* file = OpenFile(PathFromUtf8(path.toStdString()), "wb");
     if (file == nullptr) return false;
-    check::AnglesCsv csv(file, *machine);
+    check::AnglesCsv csv(file, *machine_);
     const check::MotionSink sink = [&csv](std::uint64_t line, const check::Pose& pose, const check::Vector& v) {
         csv.Write(line, pose, v);
     };
     check::CheckResult again;
     const int status = result_->kind == check::ProgramKind::Nc
-                           ? check::CheckNcFile(*machine, source_, options_, again, {}, sink)
-                           : check::CheckClsfFile(*machine, source_, options_, again, {}, sink);
+                           ? check::CheckNcFile(*machine_, source_, options_, again, {}, sink)
+                           : check::CheckClsfFile(*machine_, source_, options_, again, {}, sink);
     const bool failed = csv.Failed();
     return std::fclose(file) == 0 && !failed && status == 0;
 }

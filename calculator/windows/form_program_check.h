@@ -8,7 +8,6 @@
 
 #include <QWidget>
 
-#include "check/check_kinematics.h"
 #include "check/program_files.h"
 
 namespace Ui {

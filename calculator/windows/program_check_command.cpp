@@ -53,13 +53,12 @@ QWidget* RunProgramCheck(QWidget* parent, std::shared_ptr<const Machine> machine
         return !dialog->wasCanceled();
     };
 
-    const auto kinematics = check::MachineKinematics(*machine);
     const check::CheckOptions options;
     auto result = std::make_shared<check::CheckResult>();
     check::SourceIndex index;
     const std::filesystem::path source = PathFromUtf8(chosen);
-    const int status = nc ? check::CheckNcFile(*kinematics, source, options, *result, onProgress, {}, &index)
-                          : check::CheckClsfFile(*kinematics, source, options, *result, onProgress, {}, &index);
+    const int status = nc ? check::CheckNcFile(*machine, source, options, *result, onProgress, {}, &index)
+                          : check::CheckClsfFile(*machine, source, options, *result, onProgress, {}, &index);
     progress.reset();
     if (status == RecodeCancelled) return nullptr;
     if (status != 0) {

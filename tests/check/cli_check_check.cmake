@@ -5,7 +5,8 @@ string(REPLACE "|" ";" emulator "${EMULATOR}")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/clean.nc" "G90 G1 X0 A-10 C0\nX10\nA-12 C5\n")
-# Row 4 (A -120..10): A above its travel on lines 2-3, then C jumps 90.
+# Row 4 (A -120..10): A above its travel on lines 2-3, then C turns 90 as the
+# tool comes to the pole: the pole passage tells that turn, no jump.
 file(WRITE "${WORK}/faults.nc" "G1 A0 C0\nA15\nA20\nA0 C90\n")
 file(WRITE "${WORK}/tool.cls" "GOTO/1,2,3,0,0,1\nGOTO/1,2,3,0.5,0,0.8660254037844386\n")
 
@@ -35,10 +36,9 @@ run_case("findings" 3 --machine DMU-125PA --nc faults.nc)
 expect_equal("findings" "${out}" "Machine DMU-125PA, NC program, 4 motions
   A: min 0.00000, max 20.00000, travel 40.00000
   C: min 0.00000, max 90.00000, travel 90.00000
-Findings: 1 limit, 1 jump, 2 pole, 0 unreachable
+Findings: 1 limit, 0 jump, 2 pole, 0 unreachable
   line 1: pole: the tool within 1.00000 degrees of (0.00000, 0.00000, 1.00000) on 1 motion; C turns +0.00000
   lines 2-3: limit: A above 10.00000 on 2 motions, worst 20.00000
-  line 4: jump (swing): A -20.00000, C +90.00000; the tool turns 20.00000 degrees
   line 4: pole: the tool within 1.00000 degrees of (0.00000, 0.00000, 1.00000) on 1 motion; C turns +90.00000
 ")
 

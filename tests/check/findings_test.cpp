@@ -26,8 +26,8 @@ TEST_P(PoseFindings, FindsWhatTheProgramDoes) {
     const PoseCase& c = GetParam();
     CheckOptions options;
     options.jumpDegrees = c.jumpDegrees;
-    const auto machine = CatalogueKinematics(c.row);
-    const CheckResult result = CheckPoses(*machine, c.poses, options);
+    const Machine& machine = BuiltInMachine(c.row);
+    const CheckResult result = CheckPoses(machine, c.poses, options);
     EXPECT_EQ(FindingTexts(result), c.findings);
     EXPECT_EQ(result.summary.motions, c.poses.size());
 }
@@ -50,13 +50,17 @@ INSTANTIATE_TEST_SUITE_P(
         PoseCase{"PolePassageWithItsFlip", 2,
                  {{-10, 0, 0}, {-0.3, 0, 0}, {-0.3, 0, 180}, {-10, 0, 180}},
                  {"pole@2..3 C", "jump/flip@3 C"}},
+        // The pole passage tells the free axis's turn: C swinging as the
+        // tool comes to the pole is no jump of its own; A is no free axis.
+        PoseCase{"FreeAxisSwingIntoThePoleIsThePassage", 2, {{-20, 0, 0}, {0, 0, 90}, {-20, 0, 90}}, {"pole@2 C"}},
+        PoseCase{"OtherAxisSwingIntoThePoleIsAJump", 2, {{-40, 0, 0}, {-0.5, 0, 0}}, {"jump/swing@2 A", "pole@2 C"}},
         PoseCase{"SmoothProgramFindsNothing", 2, {{-10, 0, 0}, {-12, 0, 5}, {-14, 0, 10}, {-14, 0, 12}}, {}},
         PoseCase{"SingleAxisMachine", 14, {{0, 10, 0}, {0, 80, 0}, {0, 400, 0}}, {"jump/swing@2 B", "limit@3 B", "jump/swing@3 B"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PoseFindingsValues, LimitRunCarriesWorstValueAndLimit) {
-    const auto machine = CatalogueKinematics(4);
-    const CheckResult result = CheckPoses(*machine, {{-5, 0, 0}, {15, 0, 0}, {20, 0, 0}, {12, 0, 0}});
+    const Machine& machine = BuiltInMachine(4);
+    const CheckResult result = CheckPoses(machine, {{-5, 0, 0}, {15, 0, 0}, {20, 0, 0}, {12, 0, 0}});
     ASSERT_EQ(result.findings.size(), 1u);
     const Finding& limit = result.findings[0];
     EXPECT_EQ(limit.value, 20);
@@ -68,9 +72,9 @@ TEST(PoseFindingsValues, LimitRunCarriesWorstValueAndLimit) {
 }
 
 TEST(PoseFindingsValues, PoleTurnCountsFromBeforeToAfterTheCone) {
-    const auto machine = CatalogueKinematics(2);
+    const Machine& machine = BuiltInMachine(2);
     const CheckResult result =
-        CheckPoses(*machine, {{-10, 0, 0}, {-0.3, 0, 0}, {-0.3, 0, 180}, {-10, 0, 170}});
+        CheckPoses(machine, {{-10, 0, 0}, {-0.3, 0, 0}, {-0.3, 0, 180}, {-10, 0, 170}});
     ASSERT_EQ(result.findings.size(), 2u);
     EXPECT_EQ(result.findings[0].value, 170);
     EXPECT_EQ(result.findings[1].value, 180);
@@ -78,8 +82,8 @@ TEST(PoseFindingsValues, PoleTurnCountsFromBeforeToAfterTheCone) {
 }
 
 TEST(PoseFindingsValues, SummaryHoldsRangeAndTravelOfPresentAxes) {
-    const auto machine = CatalogueKinematics(2);
-    const CheckResult result = CheckPoses(*machine, {{-10, 0, 5}, {-30, 0, -5}, {-20, 0, 15}});
+    const Machine& machine = BuiltInMachine(2);
+    const CheckResult result = CheckPoses(machine, {{-10, 0, 5}, {-30, 0, -5}, {-20, 0, 15}});
     const CheckSummary& summary = result.summary;
     EXPECT_EQ(summary.motions, 3u);
     EXPECT_EQ(summary.axes[0].min, -30);
@@ -93,8 +97,8 @@ TEST(PoseFindingsValues, SummaryHoldsRangeAndTravelOfPresentAxes) {
 
 TEST(PoseFindingsValues, PlotHoldsEveryMotionCompactly) {
     static_assert(sizeof(PlotMotion) <= 24);
-    const auto machine = CatalogueKinematics(2);
-    const CheckResult result = CheckPoses(*machine, {{-90, 0, 0}, {0, 0, 45}});
+    const Machine& machine = BuiltInMachine(2);
+    const CheckResult result = CheckPoses(machine, {{-90, 0, 0}, {0, 0, 45}});
     ASSERT_EQ(result.plot.Size(), 2u);
     EXPECT_EQ(result.plot[0].line, 1u);
     EXPECT_FLOAT_EQ(result.plot[0].axis[0], -90.0f);

@@ -14,7 +14,6 @@ namespace kinecalc::check {
 namespace {
 
 using testing::FindingTexts;
-using testing::WithLimits;
 
 std::filesystem::path WriteProgram(const std::string& name, const std::string& text) {
     const auto folder = std::filesystem::temp_directory_path() / "kinecalc_check_tests";
@@ -25,10 +24,10 @@ std::filesystem::path WriteProgram(const std::string& name, const std::string& t
 }
 
 // A CLSF program whose GOTOs carry the tool vectors of the given poses.
-std::string ClsfOfPoses(const CheckKinematics& machine, const std::vector<Pose>& poses) {
+std::string ClsfOfPoses(const Machine& machine, const std::vector<Pose>& poses) {
     std::string text = "TOOL PATH/TEST,TOOL,MILL\nMULTAX\n";
     for (const Pose& pose : poses) {
-        const Vector v = machine.Forward(pose);
+        const Vector v = machine.Forward(pose).vector;
         char line[200];
         std::snprintf(line, sizeof line, "GOTO/10.0000,20.0000,30.0000,%.17g,%.17g,%.17g\n", v[0], v[1], v[2]);
         text += line;
@@ -38,7 +37,7 @@ std::string ClsfOfPoses(const CheckKinematics& machine, const std::vector<Pose>&
 
 struct ProgramCase {
     const char* name;
-    std::unique_ptr<CheckKinematics> (*machine)();
+    const Machine& (*machine)();
     bool nc;
     std::string text;            // NC text; for CLSF built from poses
     std::vector<Pose> poses;     // CLSF only
@@ -46,10 +45,16 @@ struct ProgramCase {
     Pose start = {0, 0, 0};
 };
 
-std::unique_ptr<CheckKinematics> AcTable() { return CatalogueKinematics(testing::kAcTable); }       // A -120..30
-std::unique_ptr<CheckKinematics> AcOneWay() { return CatalogueKinematics(testing::kAcOneWay); }     // A -120..10
-std::unique_ptr<CheckKinematics> AcHalfTurnOneWay() { return WithLimits(testing::kAcTable, -120, 0, 0, 0, -180, 180); }
-std::unique_ptr<CheckKinematics> AcHalfTurnBothWays() { return WithLimits(testing::kAcTable, -120, 120, 0, 0, -180, 180); }
+const Machine& AcTable() { return BuiltInMachine(testing::kAcTable); }    // A -120..30
+const Machine& AcOneWay() { return BuiltInMachine(testing::kAcOneWay); }  // A -120..10
+const Machine& AcHalfTurnOneWay() {
+    static const testing::LimitedMachine machine(testing::kAcTable, -120, 0, 0, 0, -180, 180);
+    return machine;
+}
+const Machine& AcHalfTurnBothWays() {
+    static const testing::LimitedMachine machine(testing::kAcTable, -120, 120, 0, 0, -180, 180);
+    return machine;
+}
 
 std::vector<Pose> SweepAcross180() {
     std::vector<Pose> poses;
@@ -61,13 +66,13 @@ class ProgramFindings : public ::testing::TestWithParam<const ProgramCase*> {};
 
 TEST_P(ProgramFindings, FileGivesItsFindings) {
     const ProgramCase& c = *GetParam();
-    const auto machine = c.machine();
-    const std::string text = c.nc ? c.text : ClsfOfPoses(*machine, c.poses);
+    const Machine& machine = c.machine();
+    const std::string text = c.nc ? c.text : ClsfOfPoses(machine, c.poses);
     const auto path = WriteProgram(std::string(c.name) + (c.nc ? ".nc" : ".cls"), text);
     CheckOptions options;
     options.start = c.start;
     CheckResult result;
-    const int status = c.nc ? CheckNcFile(*machine, path, options, result) : CheckClsfFile(*machine, path, options, result);
+    const int status = c.nc ? CheckNcFile(machine, path, options, result) : CheckClsfFile(machine, path, options, result);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(FindingTexts(result), c.findings);
     std::filesystem::remove(path);
@@ -108,17 +113,17 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramFindings, ::testing::ValuesIn([] {
                          [](const auto& info) { return std::string(info.param->name); });
 
 TEST(ProgramFiles, MissingFileCannotBeRead) {
-    const auto machine = CatalogueKinematics(2);
+    const Machine& machine = BuiltInMachine(2);
     CheckResult result;
-    EXPECT_EQ(CheckNcFile(*machine, "no/such/program.nc", {}, result), RecodeReadError);
-    EXPECT_EQ(CheckClsfFile(*machine, "no/such/program.cls", {}, result), RecodeReadError);
+    EXPECT_EQ(CheckNcFile(machine, "no/such/program.nc", {}, result), RecodeReadError);
+    EXPECT_EQ(CheckClsfFile(machine, "no/such/program.cls", {}, result), RecodeReadError);
 }
 
 TEST(ProgramFiles, CancelStopsTheCheck) {
-    const auto machine = CatalogueKinematics(2);
+    const Machine& machine = BuiltInMachine(2);
     const auto path = WriteProgram("cancel.nc", "G1 A1\n");
     CheckResult result;
-    EXPECT_EQ(CheckNcFile(*machine, path, {}, result, [](std::uint64_t, std::uint64_t) { return false; }),
+    EXPECT_EQ(CheckNcFile(machine, path, {}, result, [](std::uint64_t, std::uint64_t) { return false; }),
               RecodeCancelled);
 }
 
@@ -126,10 +131,10 @@ TEST(ProgramFiles, SourceLinesComeBackFromTheIndex) {
     std::string text;
     for (int n = 1; n <= 10000; ++n) text += "N" + std::to_string(n) + (n % 3 == 0 ? " G1 A1\r\n" : " X1\n");
     const auto path = WriteProgram("index.nc", text);
-    const auto machine = CatalogueKinematics(2);
+    const Machine& machine = BuiltInMachine(2);
     CheckResult result;
     SourceIndex index;
-    ASSERT_EQ(CheckNcFile(*machine, path, {}, result, {}, {}, &index), 0);
+    ASSERT_EQ(CheckNcFile(machine, path, {}, result, {}, {}, &index), 0);
     EXPECT_EQ(index.offsets.size(), 3u);
     EXPECT_EQ(ReadSourceLines(path, index, 4095, 3), (std::vector<std::string>{"N4095 G1 A1", "N4096 X1", "N4097 X1"}));
     EXPECT_EQ(ReadSourceLines(path, index, 9999, 5), (std::vector<std::string>{"N9999 G1 A1", "N10000 X1"}));
@@ -137,14 +142,14 @@ TEST(ProgramFiles, SourceLinesComeBackFromTheIndex) {
 }
 
 TEST(ProgramFiles, AnglesCsvHoldsExactPosesOfPresentAxes) {
-    const auto machine = CatalogueKinematics(2);
+    const Machine& machine = BuiltInMachine(2);
     const auto path = WriteProgram("csv.nc", "(X)\nG1 A-30.25 C0.1\nC.0000001\n");
     const auto csvPath = path.string() + ".csv";
     std::FILE* file = std::fopen(csvPath.c_str(), "wb");
     ASSERT_NE(file, nullptr);
-    AnglesCsv csv(file, *machine);
+    AnglesCsv csv(file, machine);
     CheckResult result;
-    ASSERT_EQ(CheckNcFile(*machine, path, {}, result, {},
+    ASSERT_EQ(CheckNcFile(machine, path, {}, result, {},
                           [&](std::uint64_t line, const Pose& pose, const Vector& v) { csv.Write(line, pose, v); }),
               0);
     std::fclose(file);
@@ -154,7 +159,7 @@ TEST(ProgramFiles, AnglesCsvHoldsExactPosesOfPresentAxes) {
     std::getline(in, first);
     std::getline(in, second);
     EXPECT_EQ(header, "line,A,C,i,j,k");
-    const Vector v = machine->Forward({-30.25, 0, 0.1});
+    const Vector v = machine.Forward({-30.25, 0, 0.1}).vector;
     EXPECT_EQ(first, "2,-30.25,0.1," + ExactText(v[0]) + "," + ExactText(v[1]) + "," + ExactText(v[2]));
     EXPECT_EQ(second.substr(0, 14), "3,-30.25,1e-07");
 }
@@ -179,9 +184,9 @@ TEST_P(CorpusFindings, SampleProgramOnAFittingMachine) {
     const CorpusCase& c = GetParam();
     const auto path = Corpus(c.file);
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "sample corpus not found: " << path;
-    const auto machine = CatalogueKinematics(c.row);
+    const Machine& machine = BuiltInMachine(c.row);
     CheckResult result;
-    ASSERT_EQ(c.nc ? CheckNcFile(*machine, path, {}, result) : CheckClsfFile(*machine, path, {}, result), 0);
+    ASSERT_EQ(c.nc ? CheckNcFile(machine, path, {}, result) : CheckClsfFile(machine, path, {}, result), 0);
     EXPECT_EQ(result.summary.motions, c.motions);
     std::vector<std::string> first = FindingTexts(result);
     if (first.size() > c.findings.size()) first.resize(c.findings.size());
@@ -195,16 +200,17 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CorpusFindings, ::testing::Values(
     CorpusCase{"ImpellerOnAcTable", "nc/linuxcnc_impeller_xyzac_g93.ngc", 4, true, 4492,
                {"jump/swing@494 C", "jump/swing@978 C", "jump/swing@1462 C"}, {3, 9, 1, 0}},
     // B/C table, B -110..110, C -360..360: 3+2 positionings pass the pole
-    // (tool along k) with C turning there.
+    // (tool along k) with C turning there; the pole passage tells the turn,
+    // no jump does.
     CorpusCase{"HermleBcOnBcTable", "nc/linuxcnc_boat_xyzbc_hermle_g93.ngc", 8, true, 1821,
-               {"pole@54 C", "jump/swing@55 C", "pole@98 C"}, {0, 14, 7, 0}},
+               {"pole@54 C", "pole@98 C", "jump/swing@154 C"}, {0, 9, 7, 0}},
     // 45-degree head: the file's tool axes are written in a coordinate system
     // whose z points down (k < 0 throughout), which such a head never
     // reaches: one unreachable run over every motion.
     CorpusCase{"VariableAxisClsfOnNutatingHead", "clsf/nx_varaxis_5axis_large_ust_a2.cls", 5, false, 4660,
-               {"pole@11 C", "unreachable@11..21020 B", "jump/swing@4424 C"}, {0, 280, 12, 1}},
+               {"pole@11 C", "unreachable@11..21020 B", "jump/swing@4441 B"}, {0, 275, 12, 1}},
     CorpusCase{"SmallVariableAxisClsfOnNutatingHead", "clsf/nx_varaxis_5axis_ust_a.cls", 5, false, 120,
-               {"pole@11 C", "unreachable@11..612", "jump/swing@155 C"}, {0, 10, 2, 1}},
+               {"pole@11 C", "unreachable@11..612", "jump/swing@157 B"}, {0, 9, 2, 1}},
     // Blanks before the slash ("GOTO  /") are no motion statement for the
     // recoder either.
     CorpusCase{"CatiaAptHasNoDecodedMotion", "clsf/catia_apt_5axis_peening_crlf.aptsource", 1, false, 0, {}, {0, 0, 0, 0}}

@@ -16,7 +16,6 @@ namespace {
 using testing::CheckVectorsOfPoses;
 using testing::FindingTexts;
 using testing::Recorded;
-using testing::WithLimits;
 
 // Engine angles carry the degree factor's offsets of a few 1e-6 degrees.
 constexpr double kAngle = 1e-4;
@@ -35,9 +34,9 @@ std::vector<double> ChosenSlot(const std::vector<Recorded>& recorded, int slot) 
 }
 
 TEST(SolutionChoice, CrossingHalfTurnKeepsTurnAxisContinuous) {
-    const auto machine = CatalogueKinematics(testing::kAcTable);  // C -360..360
+    const Machine& machine = BuiltInMachine(testing::kAcTable);  // C -360..360
     std::vector<Recorded> recorded;
-    const CheckResult result = CheckVectorsOfPoses(*machine, SweepAcross180(), &recorded);
+    const CheckResult result = CheckVectorsOfPoses(machine, SweepAcross180(), &recorded);
     EXPECT_TRUE(result.findings.empty()) << ::testing::PrintToString(FindingTexts(result));
     const std::vector<double> c = ChosenSlot(recorded, 2);
     ASSERT_EQ(c.size(), 6u);
@@ -47,9 +46,9 @@ TEST(SolutionChoice, CrossingHalfTurnKeepsTurnAxisContinuous) {
 
 TEST(SolutionChoice, OneWayTiltAndHalfTurnAxisJumpOnceWhereItMust) {
     // A -120..0 leaves one branch; C -180..180 cannot pass 180 without a jump.
-    const auto machine = WithLimits(testing::kAcTable, -120, 0, 0, 0, -180, 180);
+    const testing::LimitedMachine machine(testing::kAcTable, -120, 0, 0, 0, -180, 180);
     std::vector<Recorded> recorded;
-    const CheckResult result = CheckVectorsOfPoses(*machine, SweepAcross180(), &recorded);
+    const CheckResult result = CheckVectorsOfPoses(machine, SweepAcross180(), &recorded);
     EXPECT_EQ(FindingTexts(result), (std::vector<std::string>{"jump/swing@4 C"}));
     EXPECT_NEAR(result.findings[0].value, -350, kAngle);
     const std::vector<double> c = ChosenSlot(recorded, 2);
@@ -58,9 +57,9 @@ TEST(SolutionChoice, OneWayTiltAndHalfTurnAxisJumpOnceWhereItMust) {
 }
 
 TEST(SolutionChoice, TiltBothWaysTakesTheOtherBranchInstead) {
-    const auto machine = WithLimits(testing::kAcTable, -120, 120, 0, 0, -180, 180);
+    const testing::LimitedMachine machine(testing::kAcTable, -120, 120, 0, 0, -180, 180);
     std::vector<Recorded> recorded;
-    const CheckResult result = CheckVectorsOfPoses(*machine, SweepAcross180(), &recorded);
+    const CheckResult result = CheckVectorsOfPoses(machine, SweepAcross180(), &recorded);
     EXPECT_TRUE(result.findings.empty()) << ::testing::PrintToString(FindingTexts(result));
     for (std::size_t n = 0; n < recorded.size(); ++n) {
         EXPECT_NEAR(recorded[n].pose[0], 40, kAngle);
@@ -69,26 +68,26 @@ TEST(SolutionChoice, TiltBothWaysTakesTheOtherBranchInstead) {
 }
 
 TEST(SolutionChoice, StartPoseChangesTheChoice) {
-    const auto machine = WithLimits(testing::kAcTable, -120, 120, 0, 0, -180, 180);
+    const testing::LimitedMachine machine(testing::kAcTable, -120, 120, 0, 0, -180, 180);
     const std::vector<Pose> program = {{-40, 0, 60}, {-42, 0, 62}};
     std::vector<Recorded> fromZero;
-    CheckVectorsOfPoses(*machine, program, &fromZero);
+    CheckVectorsOfPoses(machine, program, &fromZero);
     EXPECT_NEAR(fromZero[0].pose[0], -40, kAngle);
     EXPECT_NEAR(fromZero[0].pose[2], 60, kAngle);
 
     CheckOptions options;
     options.start = {40, 0, -120};
     std::vector<Recorded> fromOtherBranch;
-    CheckVectorsOfPoses(*machine, program, &fromOtherBranch, options);
+    CheckVectorsOfPoses(machine, program, &fromOtherBranch, options);
     EXPECT_NEAR(fromOtherBranch[0].pose[0], 40, kAngle);
     EXPECT_NEAR(fromOtherBranch[0].pose[2], -120, kAngle);
     EXPECT_NEAR(fromOtherBranch[1].pose[2], -118, kAngle);
 }
 
 TEST(SolutionChoice, UnreachableRunNamesTheNearestLimit) {
-    const auto machine = CatalogueKinematics(testing::kAcOneWay);  // A -120..10
+    const Machine& machine = BuiltInMachine(testing::kAcOneWay);  // A -120..10
     const CheckResult result =
-        CheckVectorsOfPoses(*machine, {{-20, 0, 0}, {-130, 0, 0}, {-135, 0, 10}, {-20, 0, 10}});
+        CheckVectorsOfPoses(machine, {{-20, 0, 0}, {-130, 0, 0}, {-135, 0, 10}, {-20, 0, 10}});
     // Into the run and out of it the tilt swings by more than a jump.
     EXPECT_EQ(FindingTexts(result),
               (std::vector<std::string>{"jump/swing@2 A", "unreachable@2..3 A", "jump/swing@4 A"}));
@@ -100,8 +99,8 @@ TEST(SolutionChoice, UnreachableRunNamesTheNearestLimit) {
 
 TEST(SolutionChoice, VectorBeyondTheHeadsReachIsUnreachable) {
     // A 45-degree head never points below the horizontal.
-    const auto machine = CatalogueKinematics(testing::kNutating);
-    const CheckModel model(*machine);
+    const Machine& machine = BuiltInMachine(testing::kNutating);
+    const CheckModel model(machine);
     VectorCheck check(model, {});
     check.Add(1, {0.6, 0, 0.8});
     check.Add(2, {0.6, 0, -0.8});
@@ -115,9 +114,9 @@ TEST(SolutionChoice, VectorBeyondTheHeadsReachIsUnreachable) {
 }
 
 TEST(SolutionChoice, AtThePoleTheFreeAxisStaysWhereItWas) {
-    const auto machine = CatalogueKinematics(testing::kAcOneWay);  // A cannot go positive
+    const Machine& machine = BuiltInMachine(testing::kAcOneWay);  // A cannot go positive
     std::vector<Recorded> recorded;
-    const CheckResult result = CheckVectorsOfPoses(*machine, {{-20, 0, 30}, {0, 0, 0}, {-20, 0, 30}}, &recorded);
+    const CheckResult result = CheckVectorsOfPoses(machine, {{-20, 0, 30}, {0, 0, 0}, {-20, 0, 30}}, &recorded);
     EXPECT_EQ(FindingTexts(result), (std::vector<std::string>{"pole@2 C"}));
     EXPECT_NEAR(recorded[1].pose[2], 30, kAngle);
     EXPECT_NEAR(result.findings[0].value, 0, kAngle);
@@ -154,8 +153,8 @@ TEST(SolutionChoiceRandom, ChoiceIsTheCheapestOfEveryPathAndReachesEveryVector) 
     std::mt19937_64 random(20261217);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
     for (const int row : {1, 2, 3, 4, 5, 7, 9, 12, 13, 14, 16}) {
-        const auto machine = CatalogueKinematics(row);
-        const CheckModel model(*machine);
+        const Machine& machine = BuiltInMachine(row);
+        const CheckModel model(machine);
         for (int program = 0; program < 300; ++program) {
             // A smooth random walk of the tool vector with the odd leap.
             std::vector<Vector> vectors;
@@ -193,7 +192,7 @@ TEST(SolutionChoiceRandom, ChoiceIsTheCheapestOfEveryPathAndReachesEveryVector) 
                 << "row " << row << " program " << program;
             for (std::size_t m = 0; m < chosen.size(); ++m) {
                 // A reachable motion's angles point the tool along its vector.
-                const Vector reached = UnitVector(machine->Forward(chosen[m]));
+                const Vector reached = UnitVector(machine.Forward(chosen[m]).vector);
                 if (unreachable[m]) continue;
                 ASSERT_LE(AngleBetweenDegrees(reached, vectors[m]), ReachedDegrees) << "row " << row << " motion " << m;
                 for (int n = 0; n < model.presentCount; ++n) {
