@@ -25,14 +25,18 @@ constexpr int kVectorDecimals = 8;
 
 }  // namespace
 
-// Reports every present axis whose angle lies outside its travel range. Plain
-// comparisons: the limits themselves are inside, and nothing is clamped.
+// Reports every present axis whose angle lies outside its travel range, by
+// the machines' one travel test; nothing is clamped. The catalogue rows
+// compare plainly (kept for compatibility: see the README's list).
 void CheckLimits(const Machine& machine, const double* angles, const std::string& prefix,
                  const LogMessageSink& log) {
+    const bool plain = machine.Steps().engineSlots;
     for (int slot = 0; slot < 3; ++slot) {
         if (!machine.AxisPresent(slot)) continue;
         const AxisRange range = machine.AxisLimit(slot);
-        if (angles[slot] < range.Min || angles[slot] > range.Max) {
+        const bool outside = plain ? angles[slot] < range.Min || angles[slot] > range.Max
+                                   : !WithinTravel(angles[slot], range.Min, range.Max);
+        if (outside) {
             log(prefix + "! " + std::string(machine.AxisName(slot)) + " " + FormatFixed(range.Min, 1) + "°.." +
                 FormatFixed(range.Max, 1) + "°");
         }

@@ -21,7 +21,7 @@ CheckModel::CheckModel(const Machine& machineIn) : machine(machineIn) {
 
 bool CheckModel::InLimits(int slot, double value) const {
     const AxisFacts& axis = axes[slot];
-    return !LtEps(value, axis.min) && !GtEps(value, axis.max);
+    return WithinTravel(value, axis.min, axis.max);
 }
 
 Vector UnitVector(const Vector& v) {

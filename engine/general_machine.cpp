@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "tolerance.h"
+
 namespace kinecalc {
 
 namespace {
@@ -13,7 +15,7 @@ RotaryKinematics MakeKinematics(const GeneralMachineDescription& d) {
     return RotaryKinematics(axes, d.axisCount, d.tool);
 }
 
-bool Within(double angle, const GeneralAxis& axis) { return angle >= axis.min && angle <= axis.max; }
+bool Within(double angle, const GeneralAxis& axis) { return WithinTravel(angle, axis.min, axis.max); }
 
 // The whole-turn variant of angle nearest 0 within the axis's travel; false
 // when no variant lies within it.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "scheme_machine.h"
+#include "tolerance.h"
 #include "unit_vector.h"
 
 namespace kinecalc {
@@ -99,7 +100,7 @@ bool Machine::WithinLimits(const AxisAngles& angles) const {
     for (int slot = 0; slot < 3; ++slot) {
         if (!AxisPresent(slot)) continue;
         const AxisRange range = AxisLimit(slot);
-        if (angles[slot] < range.Min || angles[slot] > range.Max) return false;
+        if (!WithinTravel(angles[slot], range.Min, range.Max)) return false;
     }
     return true;
 }

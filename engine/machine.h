@@ -9,8 +9,8 @@
 //   there (usually 0; the spherical scheme keeps r in slot 2).
 // - The tool vector (i, j, k) points from the tool tip along the tool and is
 //   (0, 0, 1) with every axis at 0.
-// - Limits are closed: an angle equal to a limit is inside. A NaN angle
-//   compares as inside, as the plain comparisons always did.
+// - Limits are tested by WithinTravel (tolerance.h), the one test of every
+//   machine and the check: up to Eps beyond a limit is inside, NaN outside.
 // - Nothing here allocates: results are fixed-size values, so the recoders
 //   may call them for every line.
 #pragma once

@@ -112,8 +112,7 @@ void SchemeMachine::TurnSolutionsIntoTravel(InverseResult& result) const {
 bool SchemeMachine::InLimits(const AxisAngles& angles) const {
     for (int slot = 0; slot < 3; ++slot) {
         if (!data_.present[slot]) continue;
-        const AxisRange& range = data_.limit[slot];
-        if (angles[slot] < range.Min || angles[slot] > range.Max) return false;
+        if (!WithinTravel(angles[slot], data_.limit[slot].Min, data_.limit[slot].Max)) return false;
     }
     return true;
 }

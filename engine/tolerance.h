@@ -15,6 +15,11 @@ int GtEps(double a, double b);   // a > b + eps
 int LeEps(double a, double b);   // a < b + eps
 int LtEps(double a, double b);   // a < b - eps
 
+// The one travel test of every machine and the check: an angle within the
+// tolerance beyond a limit is inside (the catalogue's degree factor alone
+// puts a half turn 3e-6 degrees off). A NaN angle is outside.
+inline bool WithinTravel(double angle, double min, double max) { return !LtEps(angle, min) && !GtEps(angle, max); }
+
 // Steps the angle by whole periods into [-period, period): first up while
 // below -period, then down while at or above period. A non-finite angle comes
 // back unchanged; one of magnitude 2^52 or more is first reduced with fmod.

@@ -212,7 +212,11 @@ TEST_F(CliOwnMachines, ListedSolvedAndExported) {
     const nlohmann::json json = nlohmann::json::parse(solve.out);
     EXPECT_EQ(json["machine"], "Trunnion A/C");
     EXPECT_EQ(json["fields"]["E1"], "-30.00000");
-    ASSERT_EQ(json["solutions"].size(), 4u);
+    // A of the second branch lies 3e-7 degrees beyond its travel's end at 30
+    // (0.8660254 is not exactly cos 30): within the one travel tolerance, so
+    // that branch and its other turn of C count as inside.
+    ASSERT_EQ(json["solutions"].size(), 5u);
+    EXPECT_TRUE(json["solutions"][1]["within_limits"].get<bool>());
     EXPECT_EQ(json["solutions"][0].size(), 3u) << "A, C and the limit test";
     EXPECT_NEAR(json["solutions"][0]["A"].get<double>(), -30, 1e-6);
     EXPECT_TRUE(json["solutions"][3]["within_limits"].get<bool>());

@@ -179,7 +179,9 @@ TEST(BuiltInMachine, RealSolutionsReachTheSolvedVector) {
 TEST(BuiltInMachine, LimitsAreClosedAndOnlyPresentAxesCount) {
     const Machine& dmu = BuiltInMachine(3);  // B 0..180, C -360..360, no A
     EXPECT_TRUE(dmu.WithinLimits({999, 180, -360}));
-    EXPECT_FALSE(dmu.WithinLimits({0, 180.0000001, 0}));
+    // One travel tolerance for every machine and the check: 1e-6 beyond.
+    EXPECT_TRUE(dmu.WithinLimits({0, 180.0000009, 0}));
+    EXPECT_FALSE(dmu.WithinLimits({0, 180.0000011, 0}));
     EXPECT_FALSE(dmu.WithinLimits({0, 90, 360.5}));
     EXPECT_TRUE(BuiltInMachine(MachineNoneIndex).WithinLimits({1, 2, 3}));
     const InverseResult none = BuiltInMachine(MachineNoneIndex).Inverse({3, 4, 0});
