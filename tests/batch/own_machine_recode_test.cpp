@@ -17,6 +17,7 @@
 #include "engine/transforms.h"
 #include "machines/own_machine.h"
 #include "tests/batch/test_files.h"
+#include "tests/own_machine_examples.h"
 
 namespace kinecalc {
 namespace {
@@ -47,16 +48,8 @@ OwnMachine SchemeMachine(int scheme) {
 
 // Scheme 0 as a trunnion table with the usual table senses.
 OwnMachine TrunnionAC() {
-    OwnMachineDescription d;
-    d.name = "Trunnion A/C";
-    d.scheme = SchemeGeneral;
-    d.present[0] = d.present[2] = true;
-    d.limit[0] = {-120, 120};
-    d.limit[2] = {-99999, 99999};
-    d.general.axisCount = 2;
-    d.general.axes[0] = {0, {AxisMount::Table, {-1, 0, 0}}, -120, 120};
-    d.general.axes[2 - 1] = {2, {AxisMount::Table, {0, 0, -1}}, -99999, 99999};
-    return OwnMachine(d);
+    return OwnMachine(GeneralDescription("Trunnion A/C", {{0, {AxisMount::Table, {-1, 0, 0}}, -120, 120},
+                                                          {2, {AxisMount::Table, {0, 0, -1}}, -99999, 99999}}));
 }
 
 // A few hundred statements with random tool axes, and repeats of each, so the
@@ -198,15 +191,9 @@ std::string WithUnitToolAxes(const std::string& text) {
 // A described machine prints a second solution only where there is one, keeps
 // the marks out of MIN/MAX, and says when a vector is out of its reach.
 TEST_F(OwnRecode, LogMarksWhatIsNoSolutionAndVectorsOutOfReach) {
-    OwnMachineDescription d;
-    d.name = "Trunnion A/C short";
-    d.scheme = SchemeGeneral;
-    d.present[0] = d.present[2] = true;
-    d.limit[0] = {-120, 30};
-    d.limit[2] = {-360, 360};
-    d.general.axisCount = 2;
-    d.general.axes[0] = {0, {AxisMount::Table, {-1, 0, 0}}, -120, 30};
-    d.general.axes[1] = {2, {AxisMount::Table, {0, 0, -1}}, -360, 360};
+    const OwnMachineDescription d =
+        GeneralDescription("Trunnion A/C short", {{0, {AxisMount::Table, {-1, 0, 0}}, -120, 30},
+                                                  {2, {AxisMount::Table, {0, 0, -1}}, -360, 360}});
     const fs::path source = folder_ / "down.cls";
     WriteBytes(source, "GOTO/0,0,0,0.0000000,0.0000000,-1.0000000\n");
     ASSERT_EQ(ConvertClsfFile(OwnMachine(d), source, folder_ / "down.log"), 1);
@@ -216,13 +203,7 @@ TEST_F(OwnRecode, LogMarksWhatIsNoSolutionAndVectorsOutOfReach) {
     EXPECT_EQ(down[5], "GOTO/0,0,0,0.0000000,0.0000000,-1.0000000  $$  180.00000000  0.00000000  0.00000000  |  -  -  -\r");
     EXPECT_EQ(down[7], "$$ MIN = 180.00000000 0.00000000 0.00000000  | 999999.99900000 999999.99900000 999999.99900000\r");
 
-    OwnMachineDescription tilt;
-    tilt.name = "Tilt B";
-    tilt.scheme = SchemeGeneral;
-    tilt.present[1] = true;
-    tilt.limit[1] = {-90, 90};
-    tilt.general.axisCount = 1;
-    tilt.general.axes[0] = {1, {AxisMount::Head, {0, 1, 0}}, -90, 90};
+    const OwnMachineDescription tilt = GeneralDescription("Tilt B", {{1, {AxisMount::Head, {0, 1, 0}}, -90, 90}});
     const fs::path aside = folder_ / "aside.cls";
     WriteBytes(aside, "GOTO/0,0,0,0.6,0.64,0.48\n");
     ASSERT_EQ(ConvertClsfFile(OwnMachine(tilt), aside, folder_ / "aside.log"), 1);

@@ -14,6 +14,7 @@
 #include "engine/catalogue.h"
 #include "engine/unit_vector.h"
 #include "solve_test_support.h"
+#include "tests/own_machine_examples.h"
 
 namespace kinecalc::test {
 namespace {
@@ -31,16 +32,8 @@ OwnMachine SchemeCopy(int row, const std::string& name) {
 }
 
 OwnMachine Trunnion() {
-    OwnMachineDescription d;
-    d.name = "Trunnion A/C";
-    d.scheme = SchemeGeneral;
-    d.present[0] = d.present[2] = true;
-    d.limit[0] = {-120, 30};
-    d.limit[2] = {-360, 360};
-    d.general.axisCount = 2;
-    d.general.axes[0] = {0, {AxisMount::Table, {-1, 0, 0}}, -120, 30};
-    d.general.axes[1] = {2, {AxisMount::Table, {0, 0, -1}}, -360, 360};
-    return OwnMachine(d);
+    return OwnMachine(GeneralDescription("Trunnion A/C", {{0, {AxisMount::Table, {-1, 0, 0}}, -120, 30},
+                                                          {2, {AxisMount::Table, {0, 0, -1}}, -360, 360}}));
 }
 
 SolveRun RunOwn(const OwnMachine& machine, int method, const std::array<std::string, 3>& inputs,
@@ -161,17 +154,10 @@ namespace {
 // Head A about X carried by a table C about Z, the tool leaning 20 degrees
 // towards Y: the tool stands along C at A = 20, not at A = 0.
 OwnMachine LeaningTool() {
-    OwnMachineDescription d;
-    d.name = "Leaning";
-    d.scheme = SchemeGeneral;
-    d.present[0] = d.present[2] = true;
-    d.limit[0] = {-120, 120};
-    d.limit[2] = {-99999, 99999};
-    d.general.tool = {0, 0.342, 0.940};
-    d.general.axisCount = 2;
-    d.general.axes[0] = {2, {AxisMount::Table, {0, 0, 1}}, -99999, 99999};
-    d.general.axes[1] = {0, {AxisMount::Head, {1, 0, 0}}, -120, 120};
-    return OwnMachine(d);
+    return OwnMachine(GeneralDescription("Leaning",
+                                         {{2, {AxisMount::Table, {0, 0, 1}}, -99999, 99999},
+                                          {0, {AxisMount::Head, {1, 0, 0}}, -120, 120}},
+                                         {0, 0.342, 0.940}));
 }
 
 // Every machine finds its poles from its own kinematics, with the direction
@@ -219,14 +205,7 @@ TEST(MachinePoles, FoundFromTheKinematicsOfEveryMachine) {
 // A vector the machine cannot reach says so, with the angle to the direction
 // solved instead; catalogue rows and own machines alike.
 TEST(MachineReach, UnreachableVectorsAreMarkedWithTheirDeviation) {
-    OwnMachineDescription d;
-    d.name = "Tilt";
-    d.scheme = SchemeGeneral;
-    d.present[1] = true;
-    d.limit[1] = {-90, 90};
-    d.general.axisCount = 1;
-    d.general.axes[0] = {1, {AxisMount::Head, {0, 1, 0}}, -90, 90};
-    const OwnMachine tilt(d);
+    const OwnMachine tilt(GeneralDescription("Tilt", {{1, {AxisMount::Head, {0, 1, 0}}, -90, 90}}));
     const InverseResult off = tilt.InverseKeeping({0.6, 0.64, 0.48}, {0, 0, 0});
     EXPECT_FALSE(off.reachable);
     EXPECT_NEAR(off.deviation, std::asin(0.64) * 180 / 3.14159265358979323846, 1e-9);
