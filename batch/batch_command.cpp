@@ -6,7 +6,7 @@
 #include <new>
 #include <system_error>
 
-#include "batch/path_text.h"
+#include "program/path_text.h"
 #include "batch/text_viewer.h"
 #include "engine/catalogue.h"
 #include "engine/machine.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "batch/clsf_statement.h"
-#include "batch/decimal_scan.h"
+#include "program/clsf_statement.h"
+#include "program/decimal_scan.h"
 #include "batch/log_date.h"
 #include "batch/log_text.h"
 #include "batch/recode_run.h"

@@ -13,9 +13,9 @@
 #include <unistd.h>
 #endif
 
-#include "batch/buffer_sizes.h"
+#include "program/buffer_sizes.h"
 #include "batch/interrupt_cleanup.h"
-#include "batch/path_text.h"
+#include "program/path_text.h"
 
 namespace kinecalc {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "batch/decimal_scan.h"
+#include "program/decimal_scan.h"
 #include "batch/log_text.h"
-#include "batch/nc_modal_state.h"
+#include "program/nc_modal_state.h"
 #include "batch/recode_run.h"
 #include "batch/recoders.h"
 

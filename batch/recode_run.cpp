@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-#include "batch/path_text.h"
+#include "program/path_text.h"
 
 namespace kinecalc {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "batch/line_reader.h"
+#include "program/line_reader.h"
 #include "batch/log_writer.h"
 #include "batch/recoders.h"
 

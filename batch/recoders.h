@@ -6,34 +6,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
-#include <string>
-#include <string_view>
 
 #include "engine/machine.h"
+#include "program/read_status.h"
 
 namespace kinecalc {
-
-// Lines of a source file, or one of the negative codes below: 64 bits, as a
-// file may hold more than 2^31 lines.
-using LineCount = std::int64_t;
-
-inline constexpr int RecodeReadError = -1;   // source cannot be opened or read
-inline constexpr int RecodeWriteError = -2;  // log cannot be created or written
-inline constexpr int RecodeCancelled = -3;   // the progress callback asked to stop
-inline constexpr int RecodeOutOfMemory = -4; // a line is longer than the memory left can hold
-
-// What a run tells beyond its result code.
-struct RecodeDetails {
-    // With RecodeOutOfMemory: the line in hand when the memory ran out,
-    // counted from 1 (1 when it ran out before the first line).
-    std::int64_t failedLine = 1;
-};
-
-// Called before each megabyte of the source is read (first with 0, last with
-// the source size) with the bytes read so far and the source size; return
-// false to cancel the run.
-using RecodeProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 
 // Vector to angles over a CLSF file with the machine's Inverse. Returns the
 // line count, or one of the negative codes above.
@@ -56,10 +33,5 @@ LineCount ConvertClsfFile(int scheme, int direction, const std::filesystem::path
 LineCount ConvertNcFile(int scheme, int direction, const std::filesystem::path& sourcePath,
                         const std::filesystem::path& logPath, const RecodeProgress& progress = {},
                         RecodeDetails* details = nullptr);
-
-// Count of the characters (digits, blanks, + - .) directly after the first
-// occurrence of letter in text, copied into value; 0 when there are none
-// (value untouched).
-int ExtractAddressValue(std::string_view text, char letter, std::string& value);
 
 }  // namespace kinecalc

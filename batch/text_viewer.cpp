@@ -7,7 +7,7 @@
 #include <system_error>
 #include <utility>
 
-#include "batch/path_text.h"
+#include "program/path_text.h"
 
 #ifdef _WIN32
 #include <windows.h>

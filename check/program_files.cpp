@@ -7,12 +7,12 @@
 #include <string_view>
 #include <system_error>
 
-#include "batch/address_value.h"
-#include "batch/clsf_statement.h"
-#include "batch/decimal_scan.h"
-#include "batch/line_reader.h"
-#include "batch/nc_modal_state.h"
-#include "batch/path_text.h"
+#include "program/address_value.h"
+#include "program/clsf_statement.h"
+#include "program/decimal_scan.h"
+#include "program/line_reader.h"
+#include "program/nc_modal_state.h"
+#include "program/path_text.h"
 
 namespace kinecalc::check {
 

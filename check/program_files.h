@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/recoders.h"
+#include "program/read_status.h"
 #include "check/motion_check.h"
 
 namespace kinecalc::check {

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "batch/path_text.h"
+#include "program/path_text.h"
 #include "check/angles_csv.h"
 #include "check/program_files.h"
 #include "cli/commands.h"

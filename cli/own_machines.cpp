@@ -4,7 +4,7 @@
 #include <iostream>
 #include <set>
 
-#include "batch/path_text.h"
+#include "program/path_text.h"
 #include "engine/catalogue.h"
 
 namespace kinecalc::cli {

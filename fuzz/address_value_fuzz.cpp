@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "batch/address_value.h"
-#include "batch/recoders.h"
+#include "program/address_value.h"
 #include "fuzz/fuzz_check.h"
 
 using namespace kinecalc;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "batch/clsf_statement.h"
+#include "program/clsf_statement.h"
 #include "fuzz/fuzz_check.h"
 
 using namespace kinecalc;

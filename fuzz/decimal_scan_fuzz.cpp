@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "batch/decimal_scan.h"
+#include "program/decimal_scan.h"
 #include "fuzz/fuzz_check.h"
 
 using namespace kinecalc;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "batch/nc_modal_state.h"
+#include "program/nc_modal_state.h"
 #include "fuzz/fuzz_check.h"
 
 using namespace kinecalc;

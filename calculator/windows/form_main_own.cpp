@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "batch/path_text.h"
+#include "program/path_text.h"
 #include "calculator/windows/form_main.h"
 #include "calculator/windows/form_message.h"
 #include "calculator/windows/own_machine_picture.h"

@@ -12,7 +12,7 @@
 #include <QTextStream>
 #include <QToolTip>
 
-#include "batch/path_text.h"
+#include "program/path_text.h"
 #include "calculator/windows/program_plot.h"
 #include "check/angles_csv.h"
 #include "ui_form_program_check.h"

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 
-#include "batch/path_text.h"
+#include "program/path_text.h"
 #include "calculator/windows/form_program_check.h"
 
 namespace kinecalc {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "batch/clsf_statement.h"
-#include "batch/nc_modal_state.h"
+#include "program/clsf_statement.h"
+#include "program/nc_modal_state.h"
 
 namespace kinecalc {
 namespace {

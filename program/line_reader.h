@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/recoders.h"
+#include "program/read_status.h"
 
 namespace kinecalc {
 

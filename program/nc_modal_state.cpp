@@ -1,4 +1,4 @@
-#include "batch/nc_modal_state.h"
+#include "program/nc_modal_state.h"
 
 #include <cmath>
 #include <cstring>
@@ -7,8 +7,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "batch/address_value.h"
-#include "batch/decimal_scan.h"
+#include "program/address_value.h"
+#include "program/decimal_scan.h"
 
 namespace kinecalc {
 

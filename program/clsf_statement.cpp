@@ -1,8 +1,8 @@
-#include "batch/clsf_statement.h"
+#include "program/clsf_statement.h"
 
 #include <cmath>
 
-#include "batch/decimal_scan.h"
+#include "program/decimal_scan.h"
 
 namespace kinecalc {
 

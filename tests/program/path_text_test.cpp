@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/path_text.h"
+#include "program/path_text.h"
 #include "tests/batch/test_files.h"
 
 namespace kinecalc {

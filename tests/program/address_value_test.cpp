@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "batch/recoders.h"
+#include "program/address_value.h"
 
 namespace kinecalc {
 namespace {

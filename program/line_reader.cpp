@@ -1,9 +1,9 @@
-#include "batch/line_reader.h"
+#include "program/line_reader.h"
 
 #include <cstring>
 #include <new>
 
-#include "batch/buffer_sizes.h"
+#include "program/buffer_sizes.h"
 
 namespace kinecalc {
 

@@ -1,9 +1,9 @@
-#include "batch/address_value.h"
+#include "program/address_value.h"
 
 #include <cstring>
 #include <string>
 
-#include "batch/recoders.h"
+#include "program/read_status.h"
 
 namespace kinecalc {
 
