@@ -31,9 +31,25 @@ const char* FindingKindName(FindingKind kind) {
     case FindingKind::Jump: return "jump";
     case FindingKind::Pole: return "pole";
     case FindingKind::Unreachable: return "unreachable";
+    case FindingKind::Degenerate: return "degenerate";
+    case FindingKind::Number: return "number";
+    case FindingKind::Frame: return "frame";
+    case FindingKind::Unsupported: return "unsupported";
+    case FindingKind::Empty: return "empty";
     }
     return "";
 }
+
+const char* SeverityName(Severity severity) {
+    switch (severity) {
+    case Severity::Note: return "note";
+    case Severity::Warning: return "warning";
+    case Severity::Error: return "error";
+    }
+    return "";
+}
+
+const char* MotionTypeName(MotionType type) { return type == MotionType::Rapid ? "rapid" : "feed"; }
 
 const char* JumpClassName(JumpClass jumpClass) {
     switch (jumpClass) {
@@ -62,8 +78,8 @@ FindingTracker::FindingTracker(const CheckModel& model, const CheckOptions& opti
     : model_(model), options_(options), limitRuns_(limitRuns),
       poleCosine_(std::cos(options.poleDegrees * kDegreesToRadians)) {}
 
-void FindingTracker::Add(std::uint64_t line, const Pose& pose, const Vector& vector, bool reachable,
-                         double reachOff) {
+void FindingTracker::Add(std::uint64_t line, const Pose& pose, const Vector& vector, MotionType /*type*/,
+                         bool reachable, double reachOff) {
     const std::uint64_t motion = summary_.motions;
     for (int n = 0; n < model_.presentCount; ++n) {
         const int slot = model_.presentSlots[n];

@@ -11,8 +11,21 @@
 
 namespace kinecalc::check {
 
-enum class FindingKind { Limit, Jump, Pole, Unreachable };
+// Limit to Unreachable come from the motions; Degenerate is a tool vector
+// of no direction; Number, Frame, Unsupported and Empty come from reading
+// the file: a number the reader could not take, an MSYS that turns the
+// file's frame, constructs it does not understand, no motion at all.
+enum class FindingKind { Limit, Jump, Pole, Unreachable, Degenerate, Number, Frame, Unsupported, Empty };
+inline constexpr int FindingKindCount = 9;
 enum class JumpClass { None, Unwind, Flip, Swing };
+
+// How much a finding asks of the technologist: an error stops the program
+// on the machine or cuts wrong, a warning costs time or surface, a note is
+// worth knowing. Ordered so that a filter keeps everything at or above one.
+enum class Severity { Note, Warning, Error };
+
+// A motion at rapid (G0, RAPID) or positioning, or one that cuts at feed.
+enum class MotionType : std::uint8_t { Feed, Rapid };
 
 struct CheckOptions {
     double jumpDegrees = 30.0;  // an axis moving more than this between two motions is a jump
@@ -35,6 +48,8 @@ struct Finding {
     double value = 0;    // limit: worst value; jump: the move; pole: the free axis's turn; unreachable: worst value
     bool hasLimit = false;
     double limit = 0;    // limit and unreachable: the limit passed (or nearest)
+    Severity severity = Severity::Error;
+    MotionType motionType = MotionType::Feed;  // of the motion the finding is placed at
     std::string detail;
 };
 
@@ -47,10 +62,14 @@ struct AxisSummary {
 struct CheckSummary {
     std::uint64_t motions = 0;
     AxisSummary axes[AxisSlots];
-    std::uint64_t counts[4] = {};  // by FindingKind
+    std::uint64_t counts[FindingKindCount] = {};  // by FindingKind
 };
 
-const char* FindingKindName(FindingKind kind);  // "limit", "jump", "pole", "unreachable"
+// "limit", "jump", "pole", "unreachable", "degenerate", "number", "frame",
+// "unsupported", "empty"
+const char* FindingKindName(FindingKind kind);
+const char* SeverityName(Severity severity);  // "note", "warning", "error"
+const char* MotionTypeName(MotionType type);  // "feed", "rapid"
 const char* JumpClassName(JumpClass jumpClass);  // "unwind", "flip", "swing", ""
 
 // Text of a number in findings and reports: fixed, five decimals, always
@@ -69,7 +88,8 @@ public:
     // and for a chosen solution whether any solution within the limits
     // reached it; reachOff is the angle between the wanted and the reached
     // vector when the machine cannot point the tool there at all.
-    void Add(std::uint64_t line, const Pose& pose, const Vector& vector, bool reachable = true, double reachOff = 0);
+    void Add(std::uint64_t line, const Pose& pose, const Vector& vector, MotionType type = MotionType::Feed,
+             bool reachable = true, double reachOff = 0);
 
     // Closes the open runs and orders the findings by line.
     void Finish();

@@ -35,9 +35,9 @@ PoseCheck::PoseCheck(const CheckModel& model, const CheckOptions& options, Motio
     SetMachine(result_, model, ProgramKind::Nc);
 }
 
-void PoseCheck::Add(std::uint64_t line, const Pose& pose) {
+void PoseCheck::Add(std::uint64_t line, const Pose& pose, MotionType type) {
     const Vector vector = model_.Forward(pose);
-    tracker_.Add(line, pose, vector);
+    tracker_.Add(line, pose, vector, type);
     result_.plot.PushBack(MakePlotMotion(line, pose, vector));
     if (sink_) sink_(line, pose, vector);
 }
@@ -53,9 +53,9 @@ CheckResult PoseCheck::Finish() {
 VectorCheck::VectorCheck(const CheckModel& model, const CheckOptions& options, MotionSink sink)
     : model_(model), options_(options), sink_(std::move(sink)), chooser_(model, options.start) {}
 
-void VectorCheck::Add(std::uint64_t line, const Vector& vector) {
-    kept_.PushBack({line, vector});
-    chooser_.Add(vector);
+void VectorCheck::Add(std::uint64_t line, const Vector& vector, MotionType type) {
+    kept_.PushBack({line, vector, type});
+    chooser_.Add(vector, type);
 }
 
 CheckResult VectorCheck::Finish() {
@@ -77,7 +77,7 @@ CheckResult VectorCheck::Finish() {
         const Pose& pose = chosen.pose;
         const Vector reached = model_.Forward(pose);
         const double missed = chosen.reaches ? 0.0 : MissedDegrees(motion.vector, reached);
-        tracker.Add(motion.line, pose, reached, !generator.LastUnreachable(), missed);
+        tracker.Add(motion.line, pose, reached, motion.type, !generator.LastUnreachable(), missed);
         result.plot.PushBack(MakePlotMotion(motion.line, pose, reached));
         if (sink_) sink_(motion.line, pose, reached);
     }

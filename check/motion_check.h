@@ -45,7 +45,7 @@ using MotionSink = std::function<void(std::uint64_t line, const Pose& pose, cons
 class PoseCheck {
 public:
     PoseCheck(const CheckModel& model, const CheckOptions& options, MotionSink sink = {});
-    void Add(std::uint64_t line, const Pose& pose);
+    void Add(std::uint64_t line, const Pose& pose, MotionType type = MotionType::Feed);
     CheckResult Finish();
 
 private:
@@ -61,13 +61,14 @@ private:
 class VectorCheck {
 public:
     VectorCheck(const CheckModel& model, const CheckOptions& options, MotionSink sink = {});
-    void Add(std::uint64_t line, const Vector& vector);
+    void Add(std::uint64_t line, const Vector& vector, MotionType type = MotionType::Feed);
     CheckResult Finish();
 
 private:
     struct Kept {
         std::uint64_t line;
         Vector vector;
+        MotionType type;
     };
 
     const CheckModel& model_;

@@ -163,7 +163,7 @@ SolutionChooser::SolutionChooser(const CheckModel& model, const Pose& start)
     cost_[0] = 0;
 }
 
-void SolutionChooser::Add(const Vector& vector) {
+void SolutionChooser::Add(const Vector& vector, MotionType /*type*/) {
     int count = 0;
     Vector solved;
     const Candidate* candidates = generator_.Next(vector, count, solved);

@@ -12,6 +12,7 @@
 
 #include "check/check_model.h"
 #include "check/chunked_store.h"
+#include "check/findings.h"
 
 namespace kinecalc::check {
 
@@ -68,8 +69,9 @@ class SolutionChooser {
 public:
     SolutionChooser(const CheckModel& model, const Pose& start);
 
-    // Forward pass: one motion's tool vector after the other.
-    void Add(const Vector& vector);
+    // Forward pass: one motion's tool vector after the other, and whether
+    // the machine moves there at rapid or at feed.
+    void Add(const Vector& vector, MotionType type = MotionType::Feed);
 
     // Ends the forward pass: the index of the chosen candidate of every motion,
     // found by walking the back links; the links are released.
