@@ -1,18 +1,22 @@
 #include "calculator/windows/form_program_check.h"
 
+#include <algorithm>
 #include <cstdio>
 
-#include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPainter>
+#include <QSaveFile>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextStream>
-#include <QToolTip>
 
 #include "program/path_text.h"
+#include "calculator/windows/program_check_view.h"
 #include "calculator/windows/program_plot.h"
 #include "check/angles_csv.h"
 #include "ui_form_program_check.h"
@@ -22,25 +26,39 @@ namespace kinecalc {
 namespace {
 
 constexpr std::uint64_t kSourceNeighbours = 6;
+const QSize kPreferredSize(1180, 720);
+// The tallest table picture written: beyond it a picture viewer gives up
+// long before the reader does; the CSV holds any number of rows.
+constexpr int kTallestTablePicture = 30000;
 
-QString KindText(const check::Finding& finding) {
-    switch (finding.kind) {
-    case check::FindingKind::Limit: return QStringLiteral("за пределом хода");
-    case check::FindingKind::Pole: return QStringLiteral("проход полюса");
-    case check::FindingKind::Unreachable: return QStringLiteral("недостижимо");
-    case check::FindingKind::Jump: break;
-    }
-    switch (finding.jumpClass) {
-    case check::JumpClass::Unwind: return QStringLiteral("скачок: размотка");
-    case check::JumpClass::Flip: return QStringLiteral("скачок: переворот");
-    default: return QStringLiteral("скачок: размах");
-    }
-}
+enum Column { ColumnLines, ColumnSeverity, ColumnKind, ColumnAxis, ColumnValue, ColumnDetail };
 
 QString LinesText(const check::Finding& finding) {
     if (finding.lastLine == finding.line) return QString::number(finding.line);
     return QStringLiteral("%1–%2").arg(finding.line).arg(finding.lastLine);
 }
+
+// Only the findings of motions carry a value in degrees.
+bool HasValue(check::FindingKind kind) {
+    return kind == check::FindingKind::Limit || kind == check::FindingKind::Jump || kind == check::FindingKind::Pole ||
+           kind == check::FindingKind::Unreachable;
+}
+
+// Tints laid over the table's own base colour, so that the text keeps the
+// palette's colour and stays readable in light and dark palettes alike.
+QColor SeverityTint(check::Severity severity) {
+    switch (severity) {
+    case check::Severity::Error: return QColor(230, 40, 40, 80);
+    case check::Severity::Warning: return QColor(240, 160, 0, 80);
+    case check::Severity::Note: return QColor(60, 130, 230, 45);
+    }
+    return Qt::transparent;
+}
+
+// How each kind is counted in the summary line.
+const char* const kSummaryKindNames[check::FindingKindCount] = {
+    "за пределом хода", "скачки", "полюс", "недостижимо", "вырожденный вектор", "число не прочитано",
+    "система координат (MSYS)", "не понято", "движения не распознаны"};
 
 QString CsvField(const std::string& text) {
     QString field = QString::fromStdString(text);
@@ -49,6 +67,16 @@ QString CsvField(const std::string& text) {
         field = QLatin1Char('"') + field + QLatin1Char('"');
     }
     return field;
+}
+
+bool SaveImage(const QImage& image, const QString& path) {
+    QSaveFile file(path);
+    if (image.isNull() || !file.open(QIODevice::WriteOnly)) return false;
+    if (!image.save(&file, "PNG")) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 }  // namespace
@@ -60,60 +88,76 @@ TFormProgramCheck::TFormProgramCheck(std::shared_ptr<const check::CheckResult> r
       index_(std::move(index)), source_(std::move(source)), machine_(std::move(machine)), options_(options) {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Проверка программы — %1 — %2")
-                       .arg(QString::fromStdString(PathToUtf8(source_.filename())),
-                            QString::fromStdString(result_->machine)));
+    setWindowTitle(QStringLiteral("Проверка программы — %1").arg(Title()));
     ui->SourceText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QFont bold = ui->LabelHeadline->font();
+    bold.setBold(true);
+    ui->LabelHeadline->setFont(bold);
+
+    // Within the screen area of the window it opens from, whatever its size
+    // and scale.
+    QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect place = screen != nullptr ? CheckWindowPlace(screen->availableGeometry(), kPreferredSize)
+                                          : QRect(QPoint(0, 0), kPreferredSize);
+    setGeometry(place);
     ui->SplitterMain->setStretchFactor(0, 3);
     ui->SplitterMain->setStretchFactor(1, 2);
-    ui->SplitterMain->setSizes({760, 460});
-    ui->SplitterSide->setSizes({400, 280});
+    ui->SplitterMain->setSizes({place.width() * 3 / 5, place.width() * 2 / 5});
+    ui->SplitterSide->setSizes({place.height() * 3 / 5, place.height() * 2 / 5});
+    ui->SplitterMain->setChildrenCollapsible(false);
+    ui->SplitterSide->setChildrenCollapsible(false);
+
     ui->Plot->SetResult(result_);
     FillSummary();
     FillTable();
 
     connect(ui->TableFindings, &QTableWidget::currentCellChanged, this,
             [this](int row, int, int, int) { SelectFinding(row); });
+    connect(ui->ComboSeverity, &QComboBox::currentIndexChanged, this, &TFormProgramCheck::ApplyFilter);
     connect(ui->Plot, &ProgramPlot::MotionHovered, this, &TFormProgramCheck::ShowHover);
     connect(ui->ButtonShowAll, &QPushButton::clicked, ui->Plot, &ProgramPlot::ShowAll);
-    connect(ui->ButtonPlotPng, &QPushButton::clicked, this, [this] {
-        AskAndSave(QStringLiteral("График в PNG"), QStringLiteral("PNG (*.png)"), &TFormProgramCheck::SavePlotPng);
-    });
-    connect(ui->ButtonTablePng, &QPushButton::clicked, this, [this] {
-        AskAndSave(QStringLiteral("Таблица в PNG"), QStringLiteral("PNG (*.png)"), &TFormProgramCheck::SaveTablePng);
-    });
-    connect(ui->ButtonTableCsv, &QPushButton::clicked, this, [this] {
-        AskAndSave(QStringLiteral("Таблица в CSV"), QStringLiteral("CSV (*.csv)"), &TFormProgramCheck::SaveTableCsv);
-    });
-    connect(ui->ButtonAnglesCsv, &QPushButton::clicked, this, [this] {
-        AskAndSave(QStringLiteral("Углы в CSV"), QStringLiteral("CSV (*.csv)"), &TFormProgramCheck::SaveAnglesCsv);
-    });
+    connect(ui->ButtonPlotPng, &QPushButton::clicked, this,
+            [this] { AskAndSave(QStringLiteral("График в PNG"), QStringLiteral("PNG (*.png)"), ExportKind::PlotPng); });
+    connect(ui->ButtonTablePng, &QPushButton::clicked, this,
+            [this] { AskAndSave(QStringLiteral("Таблица в PNG"), QStringLiteral("PNG (*.png)"), ExportKind::TablePng); });
+    connect(ui->ButtonTableCsv, &QPushButton::clicked, this,
+            [this] { AskAndSave(QStringLiteral("Таблица в CSV"), QStringLiteral("CSV (*.csv)"), ExportKind::TableCsv); });
+    connect(ui->ButtonAnglesCsv, &QPushButton::clicked, this,
+            [this] { AskAndSave(QStringLiteral("Углы в CSV"), QStringLiteral("CSV (*.csv)"), ExportKind::AnglesCsv); });
 }
 
 TFormProgramCheck::~TFormProgramCheck() = default;
 
 QWidget* TFormProgramCheck::PlotWidget() const { return ui->Plot; }
 
+QString TFormProgramCheck::Title() const {
+    return QStringLiteral("%1 — %2").arg(QString::fromStdString(PathToUtf8(source_.filename())),
+                                         QString::fromStdString(result_->machine));
+}
+
 void TFormProgramCheck::FillSummary() {
+    ui->LabelHeadline->setText(HeadlineText(CountSeverities(result_->findings)));
     const check::CheckSummary& summary = result_->summary;
-    QString text = QStringLiteral("%1, %2: %3 движений.")
+    QString text = QStringLiteral("%1, %2: %3.")
                        .arg(QString::fromStdString(result_->machine),
-                            result_->kind == check::ProgramKind::Nc ? QStringLiteral("УП") : QStringLiteral("CLSF"))
-                       .arg(summary.motions);
-    for (int slot = 0; slot < check::AxisSlots; ++slot) {
+                            result_->kind == check::ProgramKind::Nc ? QStringLiteral("УП") : QStringLiteral("CLSF"),
+                            MotionsText(summary.motions));
+    // An axis that never moved has no range to tell.
+    for (int slot = 0; slot < check::AxisSlots && summary.motions > 0; ++slot) {
         if (!result_->axes[slot].present) continue;
         const check::AxisSummary& axis = summary.axes[slot];
-        text += QStringLiteral("  %1: от %2 до %3, путь %4.")
+        text += QStringLiteral("  %1: от %2° до %3°, путь %4°.")
                     .arg(QString::fromStdString(result_->axes[slot].name),
                          QString::fromStdString(check::DegreesText(axis.min)),
                          QString::fromStdString(check::DegreesText(axis.max)),
                          QString::fromStdString(check::DegreesText(axis.travel)));
     }
-    text += QStringLiteral("  Находки: за пределом хода %1, скачки %2, полюс %3, недостижимо %4.")
-                .arg(summary.counts[0])
-                .arg(summary.counts[1])
-                .arg(summary.counts[2])
-                .arg(summary.counts[3]);
+    QStringList kinds;
+    for (int kind = 0; kind < check::FindingKindCount; ++kind) {
+        if (summary.counts[kind] == 0) continue;
+        kinds << QStringLiteral("%1 %2").arg(QString::fromUtf8(kSummaryKindNames[kind])).arg(summary.counts[kind]);
+    }
+    text += kinds.isEmpty() ? QStringLiteral("  Находок нет.") : QStringLiteral("  Находки: %1.").arg(kinds.join(QStringLiteral(", ")));
     ui->LabelSummary->setText(text);
 }
 
@@ -123,14 +167,25 @@ void TFormProgramCheck::FillTable() {
     for (int row = 0; row < table->rowCount(); ++row) {
         const check::Finding& f = result_->findings[row];
         const QString axis = f.axis >= 0 ? QString::fromStdString(result_->axes[f.axis].name) : QString();
-        const QStringList cells = {LinesText(f), KindText(f), axis,
-                                   QString::fromStdString(check::DegreesText(f.value)),
+        const QString value = HasValue(f.kind) ? QString::fromStdString(check::DegreesText(f.value)) + QStringLiteral("°")
+                                               : QString();
+        const QStringList cells = {LinesText(f), SeverityText(f.severity), FindingKindText(f), axis, value,
                                    QString::fromStdString(f.detail)};
-        for (int column = 0; column < cells.size(); ++column) table->setItem(row, column, new QTableWidgetItem(cells[column]));
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setBackground(SeverityTint(f.severity));
+            table->setItem(row, column, item);
+        }
     }
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setVisible(false);
+}
+
+void TFormProgramCheck::ApplyFilter() {
+    const auto filter = static_cast<SeverityFilter>(ui->ComboSeverity->currentIndex());
+    for (int row = 0; row < ui->TableFindings->rowCount(); ++row)
+        ui->TableFindings->setRowHidden(row, !FilterShows(filter, result_->findings[row].severity));
 }
 
 void TFormProgramCheck::SelectFinding(int row) {
@@ -160,9 +215,9 @@ void TFormProgramCheck::ShowSource(std::uint64_t line) {
     ui->SourceText->centerCursor();
 }
 
-void TFormProgramCheck::ShowHover(long long motion, QPoint globalPosition) {
+void TFormProgramCheck::ShowHover(long long motion, QPoint) {
     if (motion < 0) {
-        QToolTip::hideText();
+        ui->Plot->ShowReadout({});
         return;
     }
     const check::PlotMotion& m = result_->plot[static_cast<std::uint64_t>(motion)];
@@ -171,30 +226,104 @@ void TFormProgramCheck::ShowHover(long long motion, QPoint globalPosition) {
         lines.empty() ? QString() : QString::fromUtf8(lines[0].data(), static_cast<int>(lines[0].size())).left(120));
     for (int slot = 0; slot < check::AxisSlots; ++slot) {
         if (!result_->axes[slot].present) continue;
-        text += QStringLiteral("%1 = %2   ").arg(QString::fromStdString(result_->axes[slot].name),
-                                               QString::number(m.axis[slot], 'f', 3));
+        text += QStringLiteral("%1 = %2   ").arg(QString::fromStdString(result_->axes[slot].name), DegreesLabel(m.axis[slot], 3));
     }
-    text += QStringLiteral("наклон = %1").arg(QString::number(m.tilt, 'f', 3));
-    QToolTip::showText(globalPosition, text, ui->Plot);
+    text += QStringLiteral("наклон = %1").arg(DegreesLabel(m.tilt, 3));
+    ui->Plot->ShowReadout(text);
 }
 
-void TFormProgramCheck::AskAndSave(const QString& caption, const QString& filter,
-                                   bool (TFormProgramCheck::*save)(const QString&) const) {
+void TFormProgramCheck::AskAndSave(const QString& caption, const QString& filter, ExportKind kind) {
     const QString path = QFileDialog::getSaveFileName(this, caption, QString(), filter);
     if (path.isEmpty()) return;
-    if (!(this->*save)(path))
-        QMessageBox::warning(this, caption, QStringLiteral("Невозможно записать файл:\n%1").arg(path));
+    const QString error = Export(kind, path);
+    if (!error.isEmpty()) QMessageBox::warning(this, caption, error);
 }
 
-bool TFormProgramCheck::SavePlotPng(const QString& path) const { return ui->Plot->grab().save(path, "PNG"); }
+QString TFormProgramCheck::Export(ExportKind kind, const QString& chosen) const {
+    const bool png = kind == ExportKind::PlotPng || kind == ExportKind::TablePng;
+    const QString path = WithExtension(chosen, png ? QStringLiteral(".png") : QStringLiteral(".csv"));
+    if (IsSameFile(path, source_))
+        return QStringLiteral("Это файл проверяемой программы, он не будет заменён:\n%1").arg(path);
+    bool written = false;
+    switch (kind) {
+    case ExportKind::PlotPng: written = SavePlotPng(path); break;
+    case ExportKind::TablePng: {
+        const QImage picture = TablePicture();
+        if (picture.isNull()) return QStringLiteral("Таблица слишком длинна для картинки: сохраните её в CSV.");
+        written = SaveImage(picture, path);
+        break;
+    }
+    case ExportKind::TableCsv: written = SaveTableCsv(path); break;
+    case ExportKind::AnglesCsv: written = SaveAnglesCsv(path); break;
+    }
+    return written ? QString() : QStringLiteral("Невозможно записать файл:\n%1").arg(path);
+}
+
+bool TFormProgramCheck::SavePlotPng(const QString& path) const { return SaveImage(ui->Plot->Picture(Title()), path); }
+
+QImage TFormProgramCheck::TablePicture() const {
+    // Drawn afresh rather than grabbed: every row the filter shows and every
+    // column at its full width, however little of it the window shows.
+    const QTableWidget* table = ui->TableFindings;
+    const QFontMetrics metrics = table->fontMetrics();
+    QFont bold = table->font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    const int padding = 6;
+    const int rowHeight = std::max(metrics.height(), boldMetrics.height()) + padding;
+    std::vector<int> rows;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (!table->isRowHidden(row)) rows.push_back(row);
+    std::vector<int> widths(table->columnCount());
+    for (int column = 0; column < table->columnCount(); ++column) {
+        widths[column] = boldMetrics.horizontalAdvance(table->horizontalHeaderItem(column)->text());
+        for (const int row : rows) widths[column] = std::max(widths[column], metrics.horizontalAdvance(table->item(row, column)->text()));
+        widths[column] += 2 * padding;
+    }
+    int width = 0;
+    for (const int w : widths) width += w;
+    width = std::max(width, boldMetrics.horizontalAdvance(Title()) + 2 * padding);
+    const int height = rowHeight * static_cast<int>(rows.size() + 2);
+    if (height > kTallestTablePicture) return {};
+
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(bold);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(padding, 0, width - padding, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, Title());
+    const auto drawRow = [&](int y, const QStringList& cells, const QColor& tint) {
+        painter.fillRect(QRect(0, y, width, rowHeight), tint);
+        int x = 0;
+        for (int column = 0; column < cells.size(); ++column) {
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(x + padding, y, widths[column] - padding, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                             cells[column]);
+            painter.setPen(QColor(200, 200, 200));
+            painter.drawLine(x + widths[column] - 1, y, x + widths[column] - 1, y + rowHeight - 1);
+            x += widths[column];
+        }
+        painter.drawLine(0, y + rowHeight - 1, width, y + rowHeight - 1);
+    };
+    QStringList header;
+    for (int column = 0; column < table->columnCount(); ++column) header << table->horizontalHeaderItem(column)->text();
+    drawRow(rowHeight, header, QColor(235, 235, 235));
+    painter.setFont(table->font());
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column) cells << table->item(rows[n], column)->text();
+        drawRow(rowHeight * static_cast<int>(n + 2), cells, SeverityTint(result_->findings[rows[n]].severity));
+    }
+    return image;
+}
 
 bool TFormProgramCheck::SaveTablePng(const QString& path) const {
-    return ui->TableFindings->grab().save(path, "PNG");
+    return SaveImage(TablePicture(), path);
 }
 
 bool TFormProgramCheck::SaveTableCsv(const QString& path) const {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
     QTextStream out(&file);
     out << "line,last_line,kind,class,axis,value,limit,detail\n";
     for (const check::Finding& f : result_->findings) {
@@ -206,24 +335,27 @@ bool TFormProgramCheck::SaveTableCsv(const QString& path) const {
             << CsvField(f.detail) << '\n';
     }
     out.flush();
-    return file.error() == QFileDevice::NoError;
+    if (out.status() != QTextStream::Ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 bool TFormProgramCheck::SaveAnglesCsv(const QString& path) const {
     // Exact angles are not kept for the plot: the check runs again and
     // writes them as it goes.
-    std::FILE* file = OpenFile(PathFromUtf8(path.toStdString()), "wb");
-    if (file == nullptr) return false;
-    check::AnglesCsv csv(file, *machine_);
-    const check::MotionSink sink = [&csv](std::uint64_t line, const check::Pose& pose, const check::Vector& v) {
-        csv.Write(line, pose, v);
-    };
-    check::CheckResult again;
-    const int status = result_->kind == check::ProgramKind::Nc
-                           ? check::CheckNcFile(*machine_, source_, options_, again, {}, sink)
-                           : check::CheckClsfFile(*machine_, source_, options_, again, {}, sink);
-    const bool failed = csv.Failed();
-    return std::fclose(file) == 0 && !failed && status == 0;
+    return WriteThroughTemporary(path, [this](std::FILE* file) {
+        check::AnglesCsv csv(file, *machine_);
+        const check::MotionSink sink = [&csv](std::uint64_t line, const check::Pose& pose, const check::Vector& v) {
+            csv.Write(line, pose, v);
+        };
+        check::CheckResult again;
+        const int status = result_->kind == check::ProgramKind::Nc
+                               ? check::CheckNcFile(*machine_, source_, options_, again, {}, sink)
+                               : check::CheckClsfFile(*machine_, source_, options_, again, {}, sink);
+        return !csv.Failed() && status == 0;
+    });
 }
 
 }  // namespace kinecalc

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include <QImage>
 #include <QWidget>
 
 #include "check/program_files.h"
@@ -29,8 +30,17 @@ public:
     void SelectFinding(int row);
     QWidget* PlotWidget() const;
 
-    // Writes the plot as a picture, the table as a picture or CSV, the
-    // angles of every motion as CSV; false when the file cannot be written.
+    enum class ExportKind { PlotPng, TablePng, TableCsv, AnglesCsv };
+    // Writes an export to the name a user chose, its extension added when
+    // the name has none; refuses the checked program itself. Returns the
+    // message to show, empty when the file is written.
+    QString Export(ExportKind kind, const QString& chosen) const;
+
+    // Writes the plot (titled with the file and the machine) as a picture,
+    // the whole table as the filter shows it as a picture, every finding as
+    // CSV, the angles of every motion as CSV; each through a temporary file
+    // renamed over the target once complete, so that a failure leaves an
+    // existing file as it was. False when the file cannot be written.
     bool SavePlotPng(const QString& path) const;
     bool SaveTablePng(const QString& path) const;
     bool SaveTableCsv(const QString& path) const;
@@ -39,9 +49,14 @@ public:
 private:
     void FillSummary();
     void FillTable();
+    void ApplyFilter();
+    QString Title() const;
+    // The whole table as the filter shows it, titled; null when too tall
+    // for a picture.
+    QImage TablePicture() const;
     void ShowSource(std::uint64_t line);
     void ShowHover(long long motion, QPoint globalPosition);
-    void AskAndSave(const QString& caption, const QString& filter, bool (TFormProgramCheck::*save)(const QString&) const);
+    void AskAndSave(const QString& caption, const QString& filter, ExportKind kind);
 
     std::unique_ptr<Ui::TFormProgramCheck> ui;
     std::shared_ptr<const check::CheckResult> result_;

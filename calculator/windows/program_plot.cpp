@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+
+#include "calculator/windows/program_check_view.h"
 
 namespace kinecalc {
 
 namespace {
 
-constexpr int kLeftMargin = 64;
 constexpr int kRightMargin = 10;
 constexpr int kTopMargin = 6;
 constexpr int kBottomMargin = 22;
@@ -21,11 +23,21 @@ constexpr int kTickStrip = 12;
 // A finding's span is shaded over the lanes once it is this wide; narrower
 // ones (a whole program of them) show as ticks only, so the curves stay visible.
 constexpr double kShadedSpanPixels = 4;
+// The narrowest lane height in degrees: far below any travel's tolerance.
+constexpr double kFinestLaneSpan = 1e-3;
+// A value beyond the travel is marked at least this far past the limit line,
+// so that an overrun of a fraction of a degree shows at any zoom.
+constexpr double kOverrunMarkPixels = 3;
+constexpr int kReadoutOffset = 16;
 
 const QColor kTravelBand(222, 242, 222);
 const QColor kBeyondTravel(248, 226, 226);
 const QColor kCurve(20, 60, 160);
+const QColor kOverrun(215, 0, 0);
 const QColor kTiltCurve(90, 90, 90);
+const QColor kGrid(210, 210, 210);
+const QColor kLimitLine(120, 170, 120);
+const QColor kLimitText(40, 110, 40);
 
 QColor FindingColour(check::FindingKind kind) {
     switch (kind) {
@@ -33,18 +45,53 @@ QColor FindingColour(check::FindingKind kind) {
     case check::FindingKind::Jump: return QColor(240, 130, 0, 220);
     case check::FindingKind::Pole: return QColor(40, 120, 230, 60);
     case check::FindingKind::Unreachable: return QColor(170, 0, 170, 70);
+    case check::FindingKind::Degenerate: return QColor(120, 60, 0, 90);
+    default: return QColor(128, 128, 128, 60);
     }
-    return Qt::gray;
 }
 
-QString Degrees(double value) { return QString::number(value, 'f', value == std::floor(value) ? 0 : 1); }
+// Tick steps a reader of angles expects: 1-2-5 below ten degrees, then the
+// fractions of a turn.
+double TickStep(double span, int most) {
+    const double raw = span / std::max(1, most);
+    static const double steps[] = {10, 15, 30, 45, 90, 180, 360, 720, 1800, 3600};
+    if (raw > 5) {
+        for (const double step : steps)
+            if (step >= raw) return step;
+        return 3600 * std::ceil(raw / 3600);
+    }
+    const double magnitude = std::pow(10.0, std::floor(std::log10(std::max(raw, 1e-9))));
+    for (const double multiple : {1.0, 2.0, 5.0, 10.0})
+        if (multiple * magnitude >= raw) return multiple * magnitude;
+    return 10 * magnitude;
+}
+
+int DecimalsOf(double step) { return step >= 1 ? 0 : std::min(4, static_cast<int>(std::ceil(-std::log10(step) - 1e-9))); }
+
+// A limit as written in the machine's travel: whole degrees without decimals.
+QString LimitText(double value) {
+    for (int decimals = 0; decimals < 3; ++decimals)
+        if (std::abs(value * std::pow(10.0, decimals) - std::round(value * std::pow(10.0, decimals))) < 1e-9)
+            return DegreesLabel(value, decimals);
+    return DegreesLabel(value, 3);
+}
 
 }  // namespace
 
 ProgramPlot::ProgramPlot(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
-    setMinimumSize(320, 240);
+    setMinimumSize(280, 200);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    readout_ = new QLabel(this);
+    readout_->setObjectName(QStringLiteral("Readout"));
+    readout_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    readout_->setFrameShape(QFrame::Box);
+    readout_->setMargin(3);
+    readout_->setAutoFillBackground(true);
+    readout_->setForegroundRole(QPalette::ToolTipText);
+    readout_->setBackgroundRole(QPalette::ToolTipBase);
+    readout_->setTextFormat(Qt::PlainText);
+    readout_->hide();
 }
 
 void ProgramPlot::SetResult(std::shared_ptr<const check::CheckResult> result) {
@@ -65,14 +112,19 @@ void ProgramPlot::PrepareLanes() {
         double low = std::min(axis.min, result_->summary.motions > 0 ? data.min : axis.min);
         double high = std::max(axis.max, result_->summary.motions > 0 ? data.max : axis.max);
         const double pad = std::max(1.0, (high - low) * 0.06);
-        lanes_.push_back({slot, low - pad, high + pad});
+        lanes_.push_back({slot, low - pad, high + pad, low - pad, high + pad});
     }
     float tiltMax = 0;
     for (std::uint64_t m = 0; m < result_->plot.Size(); ++m) tiltMax = std::max(tiltMax, result_->plot[m].tilt);
-    lanes_.push_back({-1, -2, std::max(10.0, static_cast<double>(tiltMax) * 1.06)});
+    const double tiltHigh = std::max(10.0, static_cast<double>(tiltMax) * 1.06);
+    lanes_.push_back({-1, -tiltHigh * 0.04, tiltHigh, -tiltHigh * 0.04, tiltHigh});
 }
 
 void ProgramPlot::ShowAll() {
+    for (Lane& lane : lanes_) {
+        lane.low = lane.wholeLow;
+        lane.high = lane.wholeHigh;
+    }
     const double count = result_ ? static_cast<double>(result_->plot.Size()) : 0;
     ShowMotions(-0.5, std::max(count - 0.5, kFewestShown));
 }
@@ -96,9 +148,54 @@ void ProgramPlot::CenterOnFinding(int finding) {
     ShowMotions(centre - span / 2, centre + span / 2);
 }
 
+void ProgramPlot::ZoomLane(int lane, double factor, double at) {
+    if (lane < 0 || lane >= LaneCount()) return;
+    Lane& l = lanes_[lane];
+    const double whole = l.wholeHigh - l.wholeLow;
+    const double span = std::clamp((l.high - l.low) * factor, kFinestLaneSpan, whole);
+    if (span >= whole) {
+        ShowLaneWhole(lane);
+        return;
+    }
+    const double share = (at - l.low) / (l.high - l.low);
+    l.low = at - share * span;
+    l.high = l.low + span;
+    update();
+}
+
+void ProgramPlot::ShowLaneWhole(int lane) {
+    if (lane < 0 || lane >= LaneCount()) return;
+    lanes_[lane].low = lanes_[lane].wholeLow;
+    lanes_[lane].high = lanes_[lane].wholeHigh;
+    update();
+}
+
+int ProgramPlot::LeftMargin() const {
+    return fontMetrics().horizontalAdvance(QStringLiteral("-88888.888°")) + 8;
+}
+
 QRect ProgramPlot::PlotArea() const {
-    return QRect(kLeftMargin, kTopMargin, std::max(1, width() - kLeftMargin - kRightMargin),
+    const int left = LeftMargin();
+    return QRect(left, kTopMargin, std::max(1, width() - left - kRightMargin),
                  std::max(1, height() - kTopMargin - kBottomMargin));
+}
+
+QRect ProgramPlot::LanesArea() const { return PlotArea().adjusted(0, kTickStrip, 0, 0); }
+
+QRect ProgramPlot::LaneRect(int lane) const {
+    const QRect area = LanesArea();
+    const int count = std::max(1, LaneCount());
+    const int height = std::max(1, (area.height() - kLaneGap * (count - 1)) / count);
+    return QRect(area.left(), area.top() + lane * (height + kLaneGap), area.width(), height);
+}
+
+int ProgramPlot::LaneAt(QPoint point) const {
+    for (int lane = 0; lane < LaneCount(); ++lane) {
+        const QRect box = LaneRect(lane);
+        // The lane's labels to its left belong to it too.
+        if (point.y() >= box.top() && point.y() <= box.bottom()) return lane;
+    }
+    return -1;
 }
 
 double ProgramPlot::XOf(double motion, const QRect& area) const {
@@ -120,21 +217,35 @@ double ProgramPlot::ValueOf(const check::PlotMotion& motion, int slot) const {
 
 void ProgramPlot::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    Paint(painter);
+}
+
+QImage ProgramPlot::Picture(const QString& title) const {
+    QFont bold = font();
+    bold.setBold(true);
+    const int titleHeight = QFontMetrics(bold).height() + 8;
+    QImage image(width(), height() + titleHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(bold);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(8, 0, width() - 16, titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetrics(bold).elidedText(title, Qt::ElideMiddle, width() - 16));
+    painter.setFont(font());
+    painter.translate(0, titleHeight);
+    Paint(painter);
+    return image;
+}
+
+void ProgramPlot::Paint(QPainter& painter) const {
     painter.fillRect(rect(), Qt::white);
     if (!result_) return;
     const QRect area = PlotArea();
-    const int laneCount = static_cast<int>(lanes_.size());
     // Backgrounds, then the findings' spans, then the curves over them, and
     // a tick for every finding in the strip above the lanes.
-    const QRect lanesArea = area.adjusted(0, kTickStrip, 0, 0);
-    const int laneHeight = (lanesArea.height() - kLaneGap * (laneCount - 1)) / laneCount;
-    for (const bool curve : {false, true}) {
-        for (int n = 0; n < laneCount; ++n) {
-            const QRect box(area.left(), lanesArea.top() + n * (laneHeight + kLaneGap), area.width(), laneHeight);
-            DrawLane(painter, lanes_[n], box, curve);
-        }
-        if (!curve) DrawFindings(painter, lanesArea, false);
-    }
+    for (int n = 0; n < LaneCount(); ++n) DrawLane(painter, lanes_[n], LaneRect(n));
+    DrawFindings(painter, LanesArea(), false);
+    for (int n = 0; n < LaneCount(); ++n) DrawCurve(painter, lanes_[n], LaneRect(n));
     DrawFindings(painter, QRect(area.left(), area.top(), area.width(), kTickStrip - 2), true);
     if (hovered_ >= 0) {
         const double x = XOf(static_cast<double>(hovered_), area);
@@ -162,49 +273,58 @@ void ProgramPlot::paintEvent(QPaintEvent*) {
     }
 }
 
-void ProgramPlot::DrawLane(QPainter& painter, const Lane& lane, const QRect& box, bool curve) const {
+void ProgramPlot::DrawLane(QPainter& painter, const Lane& lane, const QRect& box) const {
     const auto yOf = [&](double value) {
         return box.bottom() - (value - lane.low) / (lane.high - lane.low) * box.height();
     };
-    if (curve) {
-        DrawCurve(painter, lane, box);
-        return;
-    }
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(box, lane.slot < 0 ? QColor(245, 245, 245) : kBeyondTravel);
-    QString name = QStringLiteral("наклон");
     if (lane.slot >= 0) {
         const check::AxisFacts& axis = result_->axes[lane.slot];
-        name = QString::fromStdString(axis.name);
         const QRectF travel(box.left(), yOf(axis.max), box.width(), yOf(axis.min) - yOf(axis.max));
         painter.fillRect(travel.intersected(QRectF(box)), kTravelBand);
-        painter.setPen(QColor(120, 170, 120));
-        for (const double limit : {axis.min, axis.max}) {
-            const double y = yOf(limit);
-            painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
-            painter.drawText(QRectF(0, y - 8, kLeftMargin - 4, 16), Qt::AlignRight | Qt::AlignVCenter, Degrees(limit));
-        }
     }
+    DrawTicks(painter, lane, box);
     painter.setPen(QColor(180, 180, 180));
     painter.drawRect(box.adjusted(0, 0, -1, -1));
-    painter.setPen(Qt::black);
-    QFont bold = painter.font();
-    bold.setBold(true);
-    painter.save();
-    painter.setFont(bold);
-    painter.drawText(QRect(4, box.top(), kLeftMargin - 8, 18), Qt::AlignLeft | Qt::AlignTop, name);
-    painter.restore();
-    if (lane.slot < 0) {
-        for (const double value : {0.0, 90.0}) {
-            if (value > lane.high) continue;
-            const double y = yOf(value);
-            painter.setPen(QColor(200, 200, 200));
+}
+
+void ProgramPlot::DrawTicks(QPainter& painter, const Lane& lane, const QRect& box) const {
+    const auto yOf = [&](double value) {
+        return box.bottom() - (value - lane.low) / (lane.high - lane.low) * box.height();
+    };
+    const int textHeight = fontMetrics().height();
+    const QRect labels(0, box.top() - textHeight / 2, LeftMargin() - 4, box.height() + textHeight);
+    std::vector<double> limitYs;
+    if (lane.slot >= 0) {
+        const check::AxisFacts& axis = result_->axes[lane.slot];
+        for (const double limit : {axis.min, axis.max}) {
+            const double y = yOf(limit);
+            if (y < box.top() - 0.5 || y > box.bottom() + 0.5) continue;
+            limitYs.push_back(y);
+            painter.setPen(kLimitLine);
             painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
-            painter.setPen(Qt::black);
-            painter.drawText(QRectF(0, y - 8, kLeftMargin - 4, 16), Qt::AlignRight | Qt::AlignVCenter, Degrees(value));
+            painter.setPen(kLimitText);
+            painter.drawText(QRectF(0, y - textHeight / 2.0, LeftMargin() - 4, textHeight), Qt::AlignRight | Qt::AlignVCenter,
+                             LimitText(limit));
         }
     }
-
+    // Ticks at round values, as many as fit one above the other, none over
+    // a limit's label.
+    const double step = TickStep(lane.high - lane.low, std::max(1, box.height() / (textHeight + 4)));
+    const int decimals = DecimalsOf(step);
+    for (double value = std::ceil(lane.low / step) * step; value <= lane.high; value += step) {
+        const double y = yOf(value);
+        if (!labels.contains(QPoint(0, static_cast<int>(y)))) continue;
+        const bool nearLimit = std::any_of(limitYs.begin(), limitYs.end(),
+                                           [&](double limitY) { return std::abs(limitY - y) < textHeight; });
+        if (nearLimit) continue;
+        painter.setPen(kGrid);
+        painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(0, y - textHeight / 2.0, LeftMargin() - 4, textHeight), Qt::AlignRight | Qt::AlignVCenter,
+                         DegreesLabel(value, decimals));
+    }
 }
 
 void ProgramPlot::DrawCurve(QPainter& painter, const Lane& lane, const QRect& box) const {
@@ -212,48 +332,84 @@ void ProgramPlot::DrawCurve(QPainter& painter, const Lane& lane, const QRect& bo
         return box.bottom() - (value - lane.low) / (lane.high - lane.low) * box.height();
     };
     const auto& plot = result_->plot;
-    if (plot.Empty()) return;
     painter.save();
     painter.setClipRect(box);
-    painter.setPen(QPen(lane.slot < 0 ? kTiltCurve : kCurve, 1));
-    const long long count = static_cast<long long>(plot.Size());
-    const double perPixel = (last_ - first_) / box.width();
-    if (perPixel < 1.0) {
-        // Fewer motions than pixels: a line through every motion shown.
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        const long long from = std::max(0LL, static_cast<long long>(std::floor(first_)) - 1);
-        const long long to = std::min(count - 1, static_cast<long long>(std::ceil(last_)) + 1);
-        QPolygonF line;
-        for (long long m = from; m <= to; ++m) {
-            line << QPointF(box.left() + (m - first_) / (last_ - first_) * box.width(), yOf(ValueOf(plot[m], lane.slot)));
-        }
-        painter.drawPolyline(line);
-        if (perPixel < 0.1) {
-            for (const QPointF& point : line) painter.drawEllipse(point, 2, 2);
-        }
-    } else {
-        // Each pixel column: the smallest and largest value of its motions,
-        // joined to the column before.
-        double previousY = 0;
-        bool havePrevious = false;
-        for (int x = 0; x < box.width(); ++x) {
-            const long long from = std::max(0LL, static_cast<long long>(std::ceil(first_ + x * perPixel)));
-            const long long to = std::min(count, static_cast<long long>(std::ceil(first_ + (x + 1) * perPixel)));
-            if (from >= to) continue;
-            float low = ValueOf(plot[from], lane.slot), high = low;
-            for (long long m = from + 1; m < to; ++m) {
-                const float value = ValueOf(plot[m], lane.slot);
-                low = std::min(low, value);
-                high = std::max(high, value);
+    if (!plot.Empty()) {
+        painter.setPen(QPen(lane.slot < 0 ? kTiltCurve : kCurve, 1));
+        const long long count = static_cast<long long>(plot.Size());
+        const double perPixel = (last_ - first_) / box.width();
+        const bool hasTravel = lane.slot >= 0;
+        const double travelMin = hasTravel ? result_->axes[lane.slot].min : 0;
+        const double travelMax = hasTravel ? result_->axes[lane.slot].max : 0;
+        // Values beyond the travel in red, at least a few pixels past the
+        // limit line however small the overrun.
+        std::vector<QLineF> overruns;
+        const auto markOverrun = [&](double x, double low, double high) {
+            if (!hasTravel) return;
+            if (high > travelMax) {
+                const double y = yOf(travelMax);
+                overruns.emplace_back(x, y, x, std::min(yOf(high), y - kOverrunMarkPixels));
             }
-            const double firstY = yOf(ValueOf(plot[from], lane.slot));
-            const double px = box.left() + x + 0.5;
-            if (havePrevious) painter.drawLine(QPointF(px - 1, previousY), QPointF(px, firstY));
-            painter.drawLine(QPointF(px, yOf(low)), QPointF(px, yOf(high)));
-            previousY = yOf(ValueOf(plot[to - 1], lane.slot));
-            havePrevious = true;
+            if (low < travelMin) {
+                const double y = yOf(travelMin);
+                overruns.emplace_back(x, y, x, std::max(yOf(low), y + kOverrunMarkPixels));
+            }
+        };
+        if (perPixel < 1.0) {
+            // Fewer motions than pixels: a line through every motion shown.
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            const long long from = std::max(0LL, static_cast<long long>(std::floor(first_)) - 1);
+            const long long to = std::min(count - 1, static_cast<long long>(std::ceil(last_)) + 1);
+            QPolygonF line;
+            for (long long m = from; m <= to; ++m) {
+                const double value = ValueOf(plot[m], lane.slot);
+                const double x = box.left() + (m - first_) / (last_ - first_) * box.width();
+                line << QPointF(x, yOf(value));
+                markOverrun(x, value, value);
+            }
+            painter.drawPolyline(line);
+            if (perPixel < 0.1) {
+                for (const QPointF& point : line) painter.drawEllipse(point, 2, 2);
+            }
+        } else {
+            // Each pixel column: the smallest and largest value of its motions,
+            // joined to the column before.
+            double previousY = 0;
+            bool havePrevious = false;
+            for (int x = 0; x < box.width(); ++x) {
+                const long long from = std::max(0LL, static_cast<long long>(std::ceil(first_ + x * perPixel)));
+                const long long to = std::min(count, static_cast<long long>(std::ceil(first_ + (x + 1) * perPixel)));
+                if (from >= to) continue;
+                float low = ValueOf(plot[from], lane.slot), high = low;
+                for (long long m = from + 1; m < to; ++m) {
+                    const float value = ValueOf(plot[m], lane.slot);
+                    low = std::min(low, value);
+                    high = std::max(high, value);
+                }
+                const double firstY = yOf(ValueOf(plot[from], lane.slot));
+                const double px = box.left() + x + 0.5;
+                if (havePrevious) painter.drawLine(QPointF(px - 1, previousY), QPointF(px, firstY));
+                painter.drawLine(QPointF(px, yOf(low)), QPointF(px, yOf(high)));
+                markOverrun(px, low, high);
+                previousY = yOf(ValueOf(plot[to - 1], lane.slot));
+                havePrevious = true;
+            }
         }
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(kOverrun, 2));
+        painter.drawLines(overruns.data(), static_cast<int>(overruns.size()));
     }
+    // The lane's name inside it, on a ground of its own, clear of the ticks.
+    QFont bold = painter.font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    const QString name = lane.slot < 0 ? QStringLiteral("наклон") : QString::fromStdString(result_->axes[lane.slot].name);
+    const QRect label = painter.fontMetrics().boundingRect(name).translated(-painter.fontMetrics().boundingRect(name).topLeft())
+                            .adjusted(-3, -1, 3, 1)
+                            .translated(box.left() + 4, box.top() + 2);
+    painter.fillRect(label, QColor(255, 255, 255, 210));
+    painter.setPen(Qt::black);
+    painter.drawText(label, Qt::AlignCenter, name);
     painter.restore();
 }
 
@@ -290,11 +446,52 @@ void ProgramPlot::DrawFindings(QPainter& painter, const QRect& area, bool ticks)
     painter.restore();
 }
 
+void ProgramPlot::ShowReadout(const QString& text) {
+    if (text.isEmpty()) {
+        readout_->hide();
+        return;
+    }
+    readout_->setText(text);
+    readout_->adjustSize();
+    PlaceReadout();
+    readout_->show();
+    readout_->raise();
+}
+
+void ProgramPlot::PlaceReadout() {
+    // Below and right of the mouse where it fits, else on the other side;
+    // never over the mouse, which would hide the motion read.
+    const QSize size = readout_->size();
+    int x = mouse_.x() + kReadoutOffset;
+    if (x + size.width() > width()) x = mouse_.x() - kReadoutOffset - size.width();
+    int y = mouse_.y() + kReadoutOffset;
+    if (y + size.height() > height()) y = mouse_.y() - kReadoutOffset - size.height();
+    readout_->move(std::clamp(x, 0, std::max(0, width() - size.width())), std::clamp(y, 0, std::max(0, height() - size.height())));
+}
+
+bool ProgramPlot::event(QEvent* event) {
+    // Over a motion the readout is the tooltip: the general one, which tells
+    // how to zoom, shows only over the margins.
+    if (event->type() == QEvent::ToolTip && hovered_ >= 0) return true;
+    return QWidget::event(event);
+}
+
 void ProgramPlot::wheelEvent(QWheelEvent* event) {
     if (!result_) return;
-    const QRect area = PlotArea();
     const double steps = event->angleDelta().y() / 120.0;
     const double factor = std::pow(0.8, steps);
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int lane = LaneAt(event->position().toPoint());
+        if (lane >= 0) {
+            const QRect box = LaneRect(lane);
+            const Lane& l = lanes_[lane];
+            const double at = l.low + (box.bottom() - event->position().y()) / box.height() * (l.high - l.low);
+            ZoomLane(lane, factor, at);
+        }
+        event->accept();
+        return;
+    }
+    const QRect area = PlotArea();
     const double at = first_ + (event->position().x() - area.left()) * (last_ - first_) / area.width();
     ShowMotions(at - (at - first_) * factor, at + (last_ - at) * factor);
     event->accept();
@@ -303,16 +500,25 @@ void ProgramPlot::wheelEvent(QWheelEvent* event) {
 void ProgramPlot::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     dragging_ = true;
-    dragX_ = event->position().toPoint().x();
+    dragStart_ = event->position().toPoint();
     dragFirst_ = first_;
-    setCursor(Qt::ClosedHandCursor);
+    dragLane_ = (event->modifiers() & Qt::ControlModifier) ? LaneAt(dragStart_) : -1;
+    if (dragLane_ >= 0) dragLow_ = lanes_[dragLane_].low;
+    setCursor(dragLane_ >= 0 ? Qt::SizeVerCursor : Qt::ClosedHandCursor);
 }
 
 void ProgramPlot::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (dragging_) {
+    mouse_ = at;
+    if (dragging_ && dragLane_ >= 0) {
+        Lane& lane = lanes_[dragLane_];
+        const double span = lane.high - lane.low;
+        lane.low = dragLow_ + (at.y() - dragStart_.y()) * span / LaneRect(dragLane_).height();
+        lane.high = lane.low + span;
+        update();
+    } else if (dragging_) {
         const double span = last_ - first_;
-        const double shift = (at.x() - dragX_) * span / PlotArea().width();
+        const double shift = (at.x() - dragStart_.x()) * span / PlotArea().width();
         ShowMotions(dragFirst_ - shift, dragFirst_ - shift + span);
     }
     const long long motion = MotionAt(at.x());
@@ -326,11 +532,17 @@ void ProgramPlot::mouseMoveEvent(QMouseEvent* event) {
 void ProgramPlot::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     dragging_ = false;
+    dragLane_ = -1;
     unsetCursor();
+}
+
+void ProgramPlot::mouseDoubleClickEvent(QMouseEvent* event) {
+    ShowLaneWhole(LaneAt(event->position().toPoint()));
 }
 
 void ProgramPlot::leaveEvent(QEvent*) {
     hovered_ = -1;
+    readout_->hide();
     update();
     emit MotionHovered(-1, {});
 }

@@ -2,14 +2,20 @@
 // shaded, one lane for the tool's tilt from +k, and every finding marked.
 // Each pixel column draws the smallest and largest value of the motions it
 // covers, so a million motions draw as fast as a thousand. The wheel zooms
-// about the mouse, dragging pans, hovering reports the motion under the mouse.
+// about the mouse, dragging pans; with Ctrl both act on the height of the
+// lane under the mouse, and a double click shows that lane whole again.
+// Hovering shows a readout of the motion under the mouse that stays while
+// the mouse rests.
 #pragma once
 
 #include <memory>
 
+#include <QImage>
 #include <QWidget>
 
 #include "check/motion_check.h"
+
+class QLabel;
 
 namespace kinecalc {
 
@@ -23,6 +29,7 @@ public:
 
     // Shows the motions first..last (indices, inclusive), at least a few.
     void ShowMotions(double first, double last);
+    // The whole program, every lane at its whole height.
     void ShowAll();
     // Centres the view on a finding, zoomed in so that its run fills about a
     // third of the width, and marks it as the selected one.
@@ -33,30 +40,56 @@ public:
     // The motion under a widget x, or -1 when there is none.
     long long MotionAt(int x) const;
 
+    // Lanes from the top: the present axes, then the tilt. The values shown
+    // from the bottom to the top of a lane, and where the lane is drawn.
+    int LaneCount() const { return static_cast<int>(lanes_.size()); }
+    double LaneLow(int lane) const { return lanes_[lane].low; }
+    double LaneHigh(int lane) const { return lanes_[lane].high; }
+    QRect LaneRect(int lane) const;
+    // Zooms a lane's height by `factor` (below 1: in) keeping `at` in place.
+    void ZoomLane(int lane, double factor, double at);
+    void ShowLaneWhole(int lane);
+
+    // The readout beside the mouse, or hidden for an empty text.
+    void ShowReadout(const QString& text);
+    const QLabel* Readout() const { return readout_; }
+
+    // The plot as a picture, with a title line above it.
+    QImage Picture(const QString& title) const;
+
 signals:
     void MotionHovered(long long motion, QPoint globalPosition);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
     struct Lane {
-        int slot;  // axis slot, or -1 for the tilt
-        double low, high;
+        int slot;                  // axis slot, or -1 for the tilt
+        double wholeLow, wholeHigh;  // the whole lane: travel and values
+        double low, high;          // shown
     };
 
+    int LeftMargin() const;
     QRect PlotArea() const;
+    QRect LanesArea() const;
+    int LaneAt(QPoint point) const;
     double XOf(double motion, const QRect& area) const;
     double ValueOf(const check::PlotMotion& motion, int slot) const;
     void PrepareLanes();
-    void DrawLane(QPainter& painter, const Lane& lane, const QRect& box, bool curve) const;
+    void Paint(QPainter& painter) const;
+    void DrawLane(QPainter& painter, const Lane& lane, const QRect& box) const;
+    void DrawTicks(QPainter& painter, const Lane& lane, const QRect& box) const;
     void DrawCurve(QPainter& painter, const Lane& lane, const QRect& box) const;
     void DrawFindings(QPainter& painter, const QRect& area, bool ticks) const;
+    void PlaceReadout();
 
     std::shared_ptr<const check::CheckResult> result_;
     std::vector<Lane> lanes_;
@@ -64,9 +97,13 @@ private:
     double last_ = 1;
     int selected_ = -1;
     long long hovered_ = -1;
+    QPoint mouse_;
+    QLabel* readout_ = nullptr;
     bool dragging_ = false;
-    int dragX_ = 0;
+    int dragLane_ = -1;  // a lane dragged up or down (Ctrl), else -1
+    QPoint dragStart_;
     double dragFirst_ = 0;
+    double dragLow_ = 0;
 };
 
 }  // namespace kinecalc

@@ -1,5 +1,7 @@
 // The program-check window on a real program, saved as pictures: the whole
-// program, then zoomed in on one finding as a click on its row does.
+// program at the size the window opens with on this screen, the whole screen
+// around it, then zoomed in on one finding as a click on its row does, and
+// the readout of a motion under the mouse.
 //   kinecalc_check_screenshots MACHINE METHOD FILE OUT_PREFIX [FINDING [HOLD_SECONDS]]
 // With HOLD_SECONDS the zoomed window stays open that long, for a picture of
 // the whole screen taken from outside (window frame and all).
@@ -7,12 +9,15 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTableWidget>
 #include <QThread>
 #include <QTimer>
 
 #include "calculator/windows/form_program_check.h"
 #include "calculator/windows/program_check_command.h"
+#include "calculator/windows/program_plot.h"
 
 namespace {
 
@@ -46,11 +51,18 @@ int main(int argc, char* argv[]) {
         method, argv[3]);
     auto* window = dynamic_cast<kinecalc::TFormProgramCheck*>(opened);
     if (window == nullptr) return 1;
-    window->resize(1240, 780);
-    window->move(10, 10);
     bool ok = Save(window, prefix + QStringLiteral("_whole.png"));
+    Settle();
+    const bool screen = QGuiApplication::primaryScreen()->grabWindow(0).save(prefix + QStringLiteral("_screen.png"));
+    std::printf("%s %s\n", screen ? "wrote" : "FAILED", qPrintable(prefix + QStringLiteral("_screen.png")));
+    ok &= screen;
     window->SelectFinding(finding);
     ok &= Save(window, prefix + QStringLiteral("_finding.png"));
+    auto* plot = dynamic_cast<kinecalc::ProgramPlot*>(window->PlotWidget());
+    const QPoint at = plot->LaneRect(0).center();
+    QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &move);
+    ok &= Save(window, prefix + QStringLiteral("_hover.png"));
     if (hold > 0) {
         QTimer::singleShot(hold * 1000, &application, &QApplication::quit);
         application.exec();

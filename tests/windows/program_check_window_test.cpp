@@ -2,6 +2,10 @@
 // finding, a click centres the plot there and shows the source around it,
 // and the exports write what the window shows.
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QScreen>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
@@ -20,7 +24,9 @@
 #include "calculator/windows/form_program_check.h"
 #include "calculator/windows/multi_row_tab_control.h"
 #include "calculator/windows/program_check_command.h"
+#include "calculator/windows/program_check_view.h"
 #include "calculator/windows/program_plot.h"
+#include "program/path_text.h"
 #include "window_fixture.h"
 
 namespace kinecalc::test {
@@ -56,11 +62,19 @@ TEST_F(ProgramCheckWindowTest, TableListsEveryFinding) {
     auto* table = window->findChild<QTableWidget*>(QStringLiteral("TableFindings"));
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("3–4"));
-    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("за пределом хода"));
-    EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("A"));
-    EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("20.00000"));
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("ошибка"));
+    EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("за пределом хода"));
+    EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("A"));
+    EXPECT_EQ(table->item(0, 4)->text(), QStringLiteral("20.00000°"));
     EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("7"));
-    EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("скачок: размах"));
+    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("скачок: размах"));
+    const QStringList headers = {QStringLiteral("Строки"), QStringLiteral("Важность"), QStringLiteral("Находка"),
+                                 QStringLiteral("Ось"),    QStringLiteral("Значение"), QStringLiteral("Подробно")};
+    for (int column = 0; column < headers.size(); ++column)
+        EXPECT_EQ(table->horizontalHeaderItem(column)->text(), headers[column]);
+    const QString summary = window->findChild<QLabel*>(QStringLiteral("LabelSummary"))->text();
+    EXPECT_TRUE(summary.contains(QStringLiteral("307 движений"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("A: от -12.00000° до 20.00000°"))) << summary.toStdString();
     EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("DMU-125PA")));
     window->close();
 }
@@ -176,6 +190,230 @@ TEST_F(ProgramCheckWindowTest, CommandCoversNothingOfThePage) {
             }
         }
     }
+}
+
+// The window opens inside the screen area (the offscreen screen is smaller
+// than the window's own size) and at the smallest sizes it is made to, a
+// 1024x768 screen and one at 150 % scale, every control is whole and inside
+// the window.
+TEST_F(ProgramCheckWindowTest, FitsTheScreenAndClipsNothingAtSmallSizes) {
+    TFormProgramCheck* window = Open();
+    ASSERT_NE(window, nullptr);
+    const QRect available = main.screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window->geometry())) << available.width() << "x" << available.height();
+    EXPECT_EQ(window->findChild<ProgramPlot*>()->FirstShown(), -0.5);  // the whole program first
+    for (const QSize screen : {QSize(1024, 768), QSize(683, 512)}) {
+        const QSize size = CheckWindowPlace(QRect(QPoint(0, 0), screen), QSize(1180, 720)).size();
+        SCOPED_TRACE(size.width());
+        EXPECT_LE(window->minimumSizeHint().width(), size.width());
+        EXPECT_LE(window->minimumSizeHint().height(), size.height());
+        window->resize(size);
+        QApplication::processEvents();
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(window) || widget->objectName().isEmpty() || widget->objectName().startsWith("qt_"))
+                continue;
+            const std::string name = widget->objectName().toStdString();
+            const QRect rect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(window->rect().contains(rect)) << name;
+            auto* label = qobject_cast<QLabel*>(widget);
+            if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) || (label && !label->wordWrap())) {
+                EXPECT_LE(widget->sizeHint().width(), widget->width()) << name;
+                EXPECT_LE(widget->sizeHint().height(), widget->height() + 2) << name;
+            }
+            if (label && label->wordWrap()) EXPECT_LE(label->heightForWidth(label->width()), label->height() + 2) << name;
+        }
+    }
+    window->close();
+}
+
+// The readout of the motion under the mouse stays while the mouse rests:
+// the general tooltip does not replace it.
+TEST_F(ProgramCheckWindowTest, HoverReadoutStaysWhileTheMouseRests) {
+    TFormProgramCheck* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* plot = dynamic_cast<ProgramPlot*>(window->PlotWidget());
+    const QPoint at = plot->LaneRect(0).center();
+    QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &move);
+    ASSERT_TRUE(plot->Readout()->isVisible());
+    const QString text = plot->Readout()->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Строка "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("наклон = "))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("°"))) << text.toStdString();
+    QHelpEvent help(QEvent::ToolTip, at, plot->mapToGlobal(at));
+    QApplication::sendEvent(plot, &help);
+    QTest::qWait(1500);
+    EXPECT_TRUE(plot->Readout()->isVisible());
+    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_TRUE(plot->rect().contains(plot->Readout()->geometry()));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(plot, &leave);
+    EXPECT_FALSE(plot->Readout()->isVisible());
+    window->close();
+}
+
+// An overrun of 0.6 degrees on a travel of 130 is below a pixel at the
+// lane's whole height: it is marked in red all the same, and Ctrl+wheel over
+// the limit line makes it tall.
+TEST_F(ProgramCheckWindowTest, LaneZoomShowsASmallOverrun) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("%\nG90 G1 X0 A0 C0\nX1 A10.6\nX2 A0\nX3 A5\n");
+    file.close();
+    TFormProgramCheck* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* plot = dynamic_cast<ProgramPlot*>(window->PlotWidget());
+    ASSERT_EQ(plot->LaneCount(), 3);  // A, C, tilt
+    const auto pixelsOf = [&](double degrees) {
+        return degrees * plot->LaneRect(0).height() / (plot->LaneHigh(0) - plot->LaneLow(0));
+    };
+    EXPECT_LT(pixelsOf(0.6), 2.0);
+    const QImage picture = plot->grab().toImage();
+    int red = 0;
+    const QRect lane = plot->LaneRect(0);
+    for (int y = lane.top(); y <= lane.bottom(); ++y)
+        for (int x = lane.left(); x <= lane.right(); ++x)
+            if (picture.pixelColor(x * picture.width() / plot->width(), y * picture.height() / plot->height()) ==
+                QColor(215, 0, 0))
+                ++red;
+    EXPECT_GE(red, 2);
+
+    // At the red mark, as a user would point.
+    const double markY = lane.bottom() - (10.6 - plot->LaneLow(0)) / (plot->LaneHigh(0) - plot->LaneLow(0)) * lane.height();
+    const QPointF at(lane.center().x(), markY);
+    for (int step = 0; step < 15; ++step) {
+        QWheelEvent wheel(at, plot->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(plot, &wheel);
+    }
+    EXPECT_GE(pixelsOf(0.6), 8.0);
+    EXPECT_LT(plot->LaneLow(0), 10.0);
+    EXPECT_GT(plot->LaneHigh(0), 10.6);
+    // The other lanes and the motions shown stay as they were.
+    EXPECT_EQ(plot->FirstShown(), -0.5);
+    const double tiltSpan = plot->LaneHigh(2) - plot->LaneLow(2);
+    plot->ShowAll();
+    EXPECT_LT(pixelsOf(0.6), 2.0);
+    EXPECT_EQ(plot->LaneHigh(2) - plot->LaneLow(2), tiltSpan);
+    window->close();
+}
+
+TEST_F(ProgramCheckWindowTest, ExportsAddTheirExtensionRefuseTheProgramAndKeepTheOldFileOnFailure) {
+    TFormProgramCheck* window = Open();
+    ASSERT_NE(window, nullptr);
+    using Kind = TFormProgramCheck::ExportKind;
+    EXPECT_EQ(window->Export(Kind::PlotPng, dir.filePath(QStringLiteral("plot"))), QString());
+    const QImage plot(dir.filePath(QStringLiteral("plot.png")));
+    ASSERT_FALSE(plot.isNull());
+    EXPECT_GT(plot.height(), window->PlotWidget()->height());  // the title line above it
+    EXPECT_EQ(window->Export(Kind::TableCsv, dir.filePath(QStringLiteral("table"))), QString());
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("table.csv"))));
+
+    QFile program(path);
+    ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+    const QByteArray before = program.readAll();
+    program.close();
+    for (const Kind kind : {Kind::PlotPng, Kind::TablePng, Kind::TableCsv, Kind::AnglesCsv}) {
+        EXPECT_TRUE(window->Export(kind, path).contains(QStringLiteral("проверяемой программы")));
+    }
+    ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+    EXPECT_EQ(program.readAll(), before);
+    program.close();
+
+    // The angles come from a second run over the program: gone, the run
+    // fails, and the file that was there is kept whole.
+    const QString angles = dir.filePath(QStringLiteral("angles.csv"));
+    QFile old(angles);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old\n");
+    old.close();
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(window->Export(Kind::AnglesCsv, angles).isEmpty());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old\n"));
+    window->close();
+}
+
+// The table as a picture holds every row and every column, however small
+// the window shows it.
+TEST_F(ProgramCheckWindowTest, TablePictureHoldsTheWholeTable) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("%\nG90 G1 X0 A0 C0\n");
+    for (int n = 0; n < 40; ++n) file.write(n % 2 == 0 ? "X1 C80\n" : "X2 C0\n");  // a swing on every line
+    file.close();
+    TFormProgramCheck* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->resize(CheckWindowPlace(QRect(0, 0, 683, 512), QSize(1180, 720)).size());
+    QApplication::processEvents();
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("TableFindings"));
+    const int rows = table->rowCount();
+    ASSERT_GE(rows, 40);
+    const QString png = dir.filePath(QStringLiteral("table.png"));
+    ASSERT_EQ(window->Export(TFormProgramCheck::ExportKind::TablePng, png), QString());
+    const QImage picture(png);
+    ASSERT_FALSE(picture.isNull());
+    // A title, the header and every row, each at least a line of text high.
+    EXPECT_GE(picture.height(), (rows + 2) * table->fontMetrics().height());
+    EXPECT_GT(picture.height(), table->viewport()->height());
+    int contents = 0;
+    for (int column = 0; column < table->columnCount(); ++column)
+        contents += table->fontMetrics().horizontalAdvance(table->item(0, column)->text());
+    EXPECT_GE(picture.width(), contents);
+    EXPECT_GT(picture.width(), table->viewport()->width());
+    window->close();
+}
+
+// Findings as the core grades them: each row coloured by its severity, the
+// filter hides what is below the chosen one, and the headline counts errors
+// and warnings only.
+TEST_F(ProgramCheckWindowTest, SeverityColoursFiltersAndCounts) {
+    auto result = std::make_shared<check::CheckResult>();
+    check::SourceIndex index;
+    const std::filesystem::path source = PathFromUtf8(path.toStdString());
+    ASSERT_EQ(check::CheckNcFile(BuiltInMachine(4), source, {}, *result, {}, {}, &index), 0);
+    ASSERT_EQ(result->findings.size(), 2u);
+    result->findings[0].severity = check::Severity::Warning;  // the limit run
+    result->findings.push_back({.kind = check::FindingKind::Frame, .line = 1, .lastLine = 1,
+                                .severity = check::Severity::Note});
+    result->findings.push_back({.kind = check::FindingKind::Unsupported, .line = 2, .lastLine = 2,
+                                .severity = check::Severity::Note});
+    auto* window = new TFormProgramCheck(result, index, source,
+                                         std::shared_ptr<const Machine>(&BuiltInMachine(4), [](const Machine*) {}), {},
+                                         &main);
+    window->show();
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("TableFindings"));
+    auto* filter = window->findChild<QComboBox*>(QStringLiteral("ComboSeverity"));
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("LabelHeadline"))->text(),
+              QStringLiteral("1 ошибка, 1 предупреждение"));
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("предупреждение"));
+    EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("ошибка"));
+    EXPECT_EQ(table->item(2, 1)->text(), QStringLiteral("заметка"));
+    EXPECT_EQ(table->item(2, 2)->text(), QStringLiteral("система координат (MSYS)"));
+    EXPECT_EQ(table->item(2, 4)->text(), QString());  // no value in degrees for a reading note
+    const QColor warning = table->item(0, 0)->background().color();
+    const QColor error = table->item(1, 0)->background().color();
+    const QColor note = table->item(2, 0)->background().color();
+    EXPECT_NE(warning, error);
+    EXPECT_NE(note, error);
+    EXPECT_NE(note, warning);
+    EXPECT_EQ(table->item(1, 5)->background().color(), error);  // the whole row
+
+    const auto shown = [&] {
+        QList<int> rows;
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (!table->isRowHidden(row)) rows << row;
+        return rows;
+    };
+    ASSERT_EQ(filter->count(), 3);
+    EXPECT_EQ(shown(), (QList<int>{0, 1, 2, 3}));
+    filter->setCurrentIndex(1);
+    EXPECT_EQ(shown(), (QList<int>{0, 1}));
+    filter->setCurrentIndex(2);
+    EXPECT_EQ(shown(), (QList<int>{1}));
+    filter->setCurrentIndex(0);
+    EXPECT_EQ(shown(), (QList<int>{0, 1, 2, 3}));
+    window->close();
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+#include "calculator/windows/program_check_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include "calculator/windows/window_places.h"
+#include "number_text/count_text.h"
+#include "program/path_text.h"
+
+namespace kinecalc {
+
+bool FilterShows(SeverityFilter filter, check::Severity severity) {
+    switch (filter) {
+    case SeverityFilter::All: return true;
+    case SeverityFilter::ErrorsAndWarnings: return severity != check::Severity::Note;
+    case SeverityFilter::ErrorsOnly: return severity == check::Severity::Error;
+    }
+    return true;
+}
+
+SeverityCounts CountSeverities(const std::vector<check::Finding>& findings) {
+    SeverityCounts counts;
+    for (const check::Finding& finding : findings) {
+        switch (finding.severity) {
+        case check::Severity::Error: ++counts.errors; break;
+        case check::Severity::Warning: ++counts.warnings; break;
+        case check::Severity::Note: ++counts.notes; break;
+        }
+    }
+    return counts;
+}
+
+QString HeadlineText(const SeverityCounts& counts) {
+    if (counts.errors == 0 && counts.warnings == 0) return QStringLiteral("Ошибок и предупреждений нет");
+    return QString::fromStdString(RussianCount(counts.errors, "ошибка", "ошибки", "ошибок") + ", " +
+                                  RussianCount(counts.warnings, "предупреждение", "предупреждения", "предупреждений"));
+}
+
+QString FindingKindText(const check::Finding& finding) {
+    switch (finding.kind) {
+    case check::FindingKind::Limit: return QStringLiteral("за пределом хода");
+    case check::FindingKind::Pole: return QStringLiteral("проход полюса");
+    case check::FindingKind::Unreachable: return QStringLiteral("недостижимо");
+    case check::FindingKind::Degenerate: return QStringLiteral("вырожденный вектор");
+    case check::FindingKind::Number: return QStringLiteral("число не прочитано");
+    case check::FindingKind::Frame: return QStringLiteral("система координат (MSYS)");
+    case check::FindingKind::Unsupported: return QStringLiteral("не понято");
+    case check::FindingKind::Empty: return QStringLiteral("движения не распознаны");
+    case check::FindingKind::Jump: break;
+    }
+    switch (finding.jumpClass) {
+    case check::JumpClass::Unwind: return QStringLiteral("скачок: размотка");
+    case check::JumpClass::Flip: return QStringLiteral("скачок: переворот");
+    default: return QStringLiteral("скачок: размах");
+    }
+}
+
+QString SeverityText(check::Severity severity) {
+    switch (severity) {
+    case check::Severity::Error: return QStringLiteral("ошибка");
+    case check::Severity::Warning: return QStringLiteral("предупреждение");
+    case check::Severity::Note: return QStringLiteral("заметка");
+    }
+    return {};
+}
+
+QString MotionsText(std::uint64_t motions) {
+    return QString::fromStdString(RussianCount(motions, "движение", "движения", "движений"));
+}
+
+QString DegreesLabel(double value, int decimals) {
+    // No "-0°" for a value that rounds to zero.
+    if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;
+    return QString::number(value, 'f', decimals) + QStringLiteral("°");
+}
+
+QString WithExtension(const QString& path, const QString& extension) {
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+    return path + extension;
+}
+
+bool IsSameFile(const QString& output, const std::filesystem::path& source) {
+    std::error_code error;
+    const std::filesystem::path target = PathFromUtf8(output.toStdString());
+    if (std::filesystem::equivalent(target, source, error)) return true;
+    // Not there yet (or not readable): the same file only by the same name.
+    return QFileInfo(output).absoluteFilePath() ==
+           QFileInfo(QString::fromStdString(PathToUtf8(source))).absoluteFilePath();
+}
+
+bool WriteThroughTemporary(const QString& target, const std::function<bool(std::FILE*)>& write) {
+    // The temporary file only reserves a free name beside the target; the
+    // writing goes through the program's own file opening (wide names on
+    // Windows).
+    QTemporaryFile reserved(target + QStringLiteral(".XXXXXX"));
+    if (!reserved.open()) return false;
+    const QString temporary = reserved.fileName();
+    reserved.close();
+    const std::filesystem::path temporaryPath = PathFromUtf8(temporary.toStdString());
+    std::FILE* file = OpenFile(temporaryPath, "wb");
+    if (file == nullptr) return false;
+    bool written = write(file);
+    written = std::fclose(file) == 0 && written;
+    if (!written) return false;
+    // The permissions a file written in place would have had.
+    QFile::setPermissions(temporary, QFileInfo::exists(target)
+                                         ? QFile::permissions(target)
+                                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                                               QFile::ReadGroup | QFile::ReadOther);
+    std::error_code error;
+    std::filesystem::rename(temporaryPath, PathFromUtf8(target.toStdString()), error);
+    if (error) return false;
+    reserved.setAutoRemove(false);
+    return true;
+}
+
+QRect CheckWindowPlace(const QRect& available, const QSize& preferred) {
+    // The room a frame may take around the client, whichever corner the
+    // window manager keeps.
+    const QRect probe(0, 0, 100, 100);
+    const QRect reach = UnframedWindowReach(probe);
+    const int extraWidth = reach.width() - probe.width();
+    const int extraHeight = reach.height() - probe.height();
+    const QSize size(std::max(1, std::min(preferred.width(), available.width() - extraWidth)),
+                     std::max(1, std::min(preferred.height(), available.height() - extraHeight)));
+    const QPoint centredReach(available.left() + (available.width() - size.width() - extraWidth) / 2,
+                              available.top() + (available.height() - size.height() - extraHeight) / 2);
+    return QRect(centredReach + (probe.topLeft() - reach.topLeft()), size);
+}
+
+}  // namespace kinecalc

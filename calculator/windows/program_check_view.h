@@ -1,0 +1,62 @@
+// What the program-check window shows besides pixels: the Russian names of
+// findings and severities, which findings a severity filter keeps, the
+// headline counts, the export names and where the window opens. Kept apart
+// from the window so that it can be tested without a display.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include <QRect>
+#include <QString>
+
+#include "check/findings.h"
+
+namespace kinecalc {
+
+// The choices of the table's filter, in the order of its combo box.
+enum class SeverityFilter { All, ErrorsAndWarnings, ErrorsOnly };
+
+bool FilterShows(SeverityFilter filter, check::Severity severity);
+
+struct SeverityCounts {
+    std::uint64_t errors = 0;
+    std::uint64_t warnings = 0;
+    std::uint64_t notes = 0;
+};
+
+SeverityCounts CountSeverities(const std::vector<check::Finding>& findings);
+
+// "2 ошибки, 1 предупреждение", notes left out: they ask for nothing.
+QString HeadlineText(const SeverityCounts& counts);
+
+// "за пределом хода", "скачок: размотка", "вырожденный вектор", ...
+QString FindingKindText(const check::Finding& finding);
+// "ошибка", "предупреждение", "заметка"
+QString SeverityText(check::Severity severity);
+// "4492 движения"
+QString MotionsText(std::uint64_t motions);
+// A value in degrees as the window shows it: "-12.5°".
+QString DegreesLabel(double value, int decimals);
+
+// The chosen name with `extension` (".png") added when it has none.
+QString WithExtension(const QString& path, const QString& extension);
+
+// Whether writing `output` would replace the file at `source` (the same
+// file under any name, links included).
+bool IsSameFile(const QString& output, const std::filesystem::path& source);
+
+// Writes a file through a C stream into a temporary file beside `target`,
+// renamed over it only when `write` and the closing succeed; the target is
+// left as it was otherwise.
+bool WriteThroughTemporary(const QString& target, const std::function<bool(std::FILE*)>& write);
+
+// The window's rectangle (without its frame) at its first showing: the
+// preferred size where the screen area `available` has room for it and its
+// frame, else as large as that room, centred in it.
+QRect CheckWindowPlace(const QRect& available, const QSize& preferred);
+
+}  // namespace kinecalc
