@@ -171,7 +171,19 @@ void ProgramPlot::ShowLaneWhole(int lane) {
 }
 
 int ProgramPlot::LeftMargin() const {
-    return fontMetrics().horizontalAdvance(QStringLiteral("-88888.888°")) + 8;
+    // Room for the widest label a lane may show: its limits, its whole range
+    // and a zoomed-in tick with decimals.
+    const QFontMetrics metrics = fontMetrics();
+    int widest = metrics.horizontalAdvance(QStringLiteral("-888.888°"));
+    for (const Lane& lane : lanes_) {
+        for (const double value : {lane.wholeLow, lane.wholeHigh})
+            widest = std::max(widest, metrics.horizontalAdvance(DegreesLabel(value, 0)));
+        if (lane.slot >= 0) {
+            for (const double limit : {result_->axes[lane.slot].min, result_->axes[lane.slot].max})
+                widest = std::max(widest, metrics.horizontalAdvance(LimitText(limit)));
+        }
+    }
+    return widest + 10;
 }
 
 QRect ProgramPlot::PlotArea() const {
@@ -261,15 +273,19 @@ void ProgramPlot::Paint(QPainter& painter) const {
             return static_cast<std::uint64_t>(std::clamp(std::llround(m), 0LL, static_cast<long long>(plot.Size()) - 1));
         };
         const QRect strip(area.left(), area.bottom() + 3, area.width(), kBottomMargin - 4);
-        painter.drawText(strip, Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("стр. %1").arg(plot[index(first_ + 0.5)].line));
-        painter.drawText(strip, Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("стр. %1").arg(plot[index(last_ - 0.5)].line));
-        painter.drawText(strip, Qt::AlignHCenter | Qt::AlignVCenter,
-                         QStringLiteral("движения %1 – %2 из %3")
-                             .arg(index(first_ + 0.5) + 1)
-                             .arg(index(last_ - 0.5) + 1)
-                             .arg(plot.Size()));
+        const QString firstLine = QStringLiteral("стр. %1").arg(plot[index(first_ + 0.5)].line);
+        const QString lastLine = QStringLiteral("стр. %1").arg(plot[index(last_ - 0.5)].line);
+        const QString motions = QStringLiteral("движения %1 – %2 из %3")
+                                    .arg(index(first_ + 0.5) + 1)
+                                    .arg(index(last_ - 0.5) + 1)
+                                    .arg(plot.Size());
+        painter.drawText(strip, Qt::AlignLeft | Qt::AlignVCenter, firstLine);
+        painter.drawText(strip, Qt::AlignRight | Qt::AlignVCenter, lastLine);
+        // The motions between the two lines where they leave room for them.
+        const QFontMetrics metrics = painter.fontMetrics();
+        const int room = strip.width() - 2 * std::max(metrics.horizontalAdvance(firstLine), metrics.horizontalAdvance(lastLine));
+        if (metrics.horizontalAdvance(motions) + 16 <= room)
+            painter.drawText(strip, Qt::AlignHCenter | Qt::AlignVCenter, motions);
     }
 }
 
@@ -311,7 +327,7 @@ void ProgramPlot::DrawTicks(QPainter& painter, const Lane& lane, const QRect& bo
     }
     // Ticks at round values, as many as fit one above the other, none over
     // a limit's label.
-    const double step = TickStep(lane.high - lane.low, std::max(1, box.height() / (textHeight + 4)));
+    const double step = TickStep(lane.high - lane.low, std::max(1, box.height() / (2 * textHeight)));
     const int decimals = DecimalsOf(step);
     for (double value = std::ceil(lane.low / step) * step; value <= lane.high; value += step) {
         const double y = yOf(value);
@@ -451,7 +467,12 @@ void ProgramPlot::ShowReadout(const QString& text) {
         readout_->hide();
         return;
     }
-    readout_->setText(text);
+    // Each line cut to the plot's width: a long source line must not push
+    // the values out of sight.
+    QStringList lines = text.split(QLatin1Char('\n'));
+    const int room = std::max(40, width() - 2 * readout_->margin() - 2 * readout_->frameWidth() - 4);
+    for (QString& line : lines) line = readout_->fontMetrics().elidedText(line, Qt::ElideRight, room);
+    readout_->setText(lines.join(QLatin1Char('\n')));
     readout_->adjustSize();
     PlaceReadout();
     readout_->show();
