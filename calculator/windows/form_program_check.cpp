@@ -286,7 +286,9 @@ QImage TFormProgramCheck::TablePicture() const {
     const int height = rowHeight * static_cast<int>(rows.size() + 2);
     if (height > kTallestTablePicture) return {};
 
-    QImage image(width, height, QImage::Format_RGB32);
+    const qreal ratio = table->devicePixelRatioF();
+    QImage image(QSize(width, height) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(bold);

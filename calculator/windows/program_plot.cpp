@@ -229,14 +229,17 @@ double ProgramPlot::ValueOf(const check::PlotMotion& motion, int slot) const {
 
 void ProgramPlot::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    Paint(painter);
+    Paint(painter, true);
 }
 
 QImage ProgramPlot::Picture(const QString& title) const {
     QFont bold = font();
     bold.setBold(true);
     const int titleHeight = QFontMetrics(bold).height() + 8;
-    QImage image(width(), height() + titleHeight, QImage::Format_RGB32);
+    // At the screen's pixel density, as sharp as the window shows it.
+    const qreal ratio = devicePixelRatioF();
+    QImage image(QSize(width(), height() + titleHeight) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(bold);
@@ -245,11 +248,11 @@ QImage ProgramPlot::Picture(const QString& title) const {
                      QFontMetrics(bold).elidedText(title, Qt::ElideMiddle, width() - 16));
     painter.setFont(font());
     painter.translate(0, titleHeight);
-    Paint(painter);
+    Paint(painter, false);
     return image;
 }
 
-void ProgramPlot::Paint(QPainter& painter) const {
+void ProgramPlot::Paint(QPainter& painter, bool hover) const {
     painter.fillRect(rect(), Qt::white);
     if (!result_) return;
     const QRect area = PlotArea();
@@ -259,7 +262,7 @@ void ProgramPlot::Paint(QPainter& painter) const {
     DrawFindings(painter, LanesArea(), false);
     for (int n = 0; n < LaneCount(); ++n) DrawCurve(painter, lanes_[n], LaneRect(n));
     DrawFindings(painter, QRect(area.left(), area.top(), area.width(), kTickStrip - 2), true);
-    if (hovered_ >= 0) {
+    if (hover && hovered_ >= 0) {
         const double x = XOf(static_cast<double>(hovered_), area);
         painter.setPen(QPen(QColor(0, 0, 0, 120), 1, Qt::DashLine));
         painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
@@ -333,7 +336,7 @@ void ProgramPlot::DrawTicks(QPainter& painter, const Lane& lane, const QRect& bo
         const double y = yOf(value);
         if (!labels.contains(QPoint(0, static_cast<int>(y)))) continue;
         const bool nearLimit = std::any_of(limitYs.begin(), limitYs.end(),
-                                           [&](double limitY) { return std::abs(limitY - y) < textHeight; });
+                                           [&](double limitY) { return std::abs(limitY - y) < 1.25 * textHeight; });
         if (nearLimit) continue;
         painter.setPen(kGrid);
         painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));

@@ -84,7 +84,8 @@ private:
     double XOf(double motion, const QRect& area) const;
     double ValueOf(const check::PlotMotion& motion, int slot) const;
     void PrepareLanes();
-    void Paint(QPainter& painter) const;
+    // The plot with the mouse's motion marked or not (a picture).
+    void Paint(QPainter& painter, bool hover) const;
     void DrawLane(QPainter& painter, const Lane& lane, const QRect& box) const;
     void DrawTicks(QPainter& painter, const Lane& lane, const QRect& box) const;
     void DrawCurve(QPainter& painter, const Lane& lane, const QRect& box) const;

@@ -1,7 +1,8 @@
 // The program-check window on a real program, saved as pictures: the whole
 // program at the size the window opens with on this screen, the whole screen
 // around it, then zoomed in on one finding as a click on its row does, and
-// the readout of a motion under the mouse.
+// the readout of a motion under the mouse; and the plot and the table as
+// their picture exports write them.
 //   kinecalc_check_screenshots MACHINE METHOD FILE OUT_PREFIX [FINDING [HOLD_SECONDS]]
 // With HOLD_SECONDS the zoomed window stays open that long, for a picture of
 // the whole screen taken from outside (window frame and all).
@@ -63,6 +64,13 @@ int main(int argc, char* argv[]) {
     QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(plot, &move);
     ok &= Save(window, prefix + QStringLiteral("_hover.png"));
+    // The two picture exports, as the buttons write them.
+    for (const auto& [kind, name] : {std::pair{kinecalc::TFormProgramCheck::ExportKind::PlotPng, "_export_plot"},
+                                     std::pair{kinecalc::TFormProgramCheck::ExportKind::TablePng, "_export_table"}}) {
+        const QString error = window->Export(kind, prefix + QString::fromLatin1(name));
+        std::printf("%s %s%s\n", error.isEmpty() ? "wrote" : "FAILED", qPrintable(prefix), name);
+        ok &= error.isEmpty();
+    }
     if (hold > 0) {
         QTimer::singleShot(hold * 1000, &application, &QApplication::quit);
         application.exec();
