@@ -545,7 +545,10 @@ void ProgramPlot::mouseMoveEvent(QMouseEvent* event) {
         const double shift = (at.x() - dragStart_.x()) * span / PlotArea().width();
         ShowMotions(dragFirst_ - shift, dragFirst_ - shift + span);
     }
-    const long long motion = MotionAt(at.x());
+    // Over the lanes only: over the labels to their left the general
+    // tooltip tells how to zoom.
+    const QRect area = PlotArea();
+    const long long motion = at.x() >= area.left() && at.x() <= area.right() ? MotionAt(at.x()) : -1;
     if (motion != hovered_) {
         hovered_ = motion;
         update();
