@@ -327,14 +327,15 @@ bool TFormProgramCheck::SaveTableCsv(const QString& path) const {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     QTextStream out(&file);
-    out << "line,last_line,kind,class,axis,value,limit,detail\n";
+    out << "line,last_line,kind,class,axis,value,limit,detail,severity,motion\n";
     for (const check::Finding& f : result_->findings) {
         out << f.line << ',' << f.lastLine << ',' << check::FindingKindName(f.kind) << ','
             << check::JumpClassName(f.jumpClass) << ','
             << (f.axis >= 0 ? CsvField(result_->axes[f.axis].name) : QString()) << ','
             << QString::fromStdString(check::ExactText(f.value)) << ','
             << (f.hasLimit ? QString::fromStdString(check::ExactText(f.limit)) : QString()) << ','
-            << CsvField(f.detail) << '\n';
+            << CsvField(f.detail) << ',' << check::SeverityName(f.severity) << ','
+            << check::MotionTypeName(f.motionType) << '\n';
     }
     out.flush();
     if (out.status() != QTextStream::Ok) {

@@ -108,9 +108,9 @@ TEST_F(ProgramCheckWindowTest, ExportsWriteThePlotTheTableAndExactAngles) {
     QFile tableFile(table);
     ASSERT_TRUE(tableFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(tableFile.readAll()).toStdString(),
-              std::string("line,last_line,kind,class,axis,value,limit,detail\n"
-                             "3,4,limit,,A,20,10,\"A above 10.00000 on 2 motions, worst 20.00000\"\n"
-                             "7,7,jump,swing,C,78,,\"A +0.00000, C +78.00000; the tool turns 15.03662 degrees\"\n"));
+              std::string("line,last_line,kind,class,axis,value,limit,detail,severity,motion\n"
+                             "3,4,limit,,A,20,10,\"A above 10.00000 on 2 motions, worst 20.00000\",error,feed\n"
+                             "7,7,jump,swing,C,78,,\"A +0.00000, C +78.00000; the tool turns 15.03662 degrees\",error,feed\n"));
     ASSERT_TRUE(window->SaveAnglesCsv(angles));
     QFile anglesFile(angles);
     ASSERT_TRUE(anglesFile.open(QIODevice::ReadOnly));
