@@ -46,14 +46,16 @@ LineCount RunRecoder(int methodIndex, const Machine& machine, const std::string&
 }
 
 std::string RecodeFailureText(LineCount result, const RecodeDetails& details) {
-    if (result == RecodeOutOfMemory) {
-        return "Недостаточно памяти для строки " + std::to_string(details.failedLine) +
-               ".\n Код ошибки=" + std::to_string(result) + " \n Расчет прерван....";
-    }
+    if (result == RecodeOutOfMemory) return OutOfMemoryText(details.failedLine);
     return "Ошибка работы с файлом.\n Код ошибки=" + std::to_string(result) + " \n Расчет прерван....";
 }
 
 }  // namespace
+
+std::string OutOfMemoryText(std::int64_t failedLine) {
+    return "Недостаточно памяти для строки " + std::to_string(failedLine) + ".\n Код ошибки=" +
+           std::to_string(RecodeOutOfMemory) + " \n Расчет прерван....";
+}
 
 FileDialogSettings DialogSettingsForMethod(int methodIndex) {
     if (methodIndex == 0) {

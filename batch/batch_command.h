@@ -62,6 +62,10 @@ enum class BatchOutcome {
     Recoded,            // the log is written (the viewer may still have failed)
 };
 
+// What the command reports when a run ran out of memory at a line (counted
+// from 1); the program check ends the same way.
+std::string OutOfMemoryText(std::int64_t failedLine);
+
 // What the command reports when the log is written.
 std::string RecodedText(const std::string& logPath, LineCount lineCount);
 

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/temporary_file.h"
+
 namespace kinecalc {
 
 class LogWriter {
@@ -56,17 +58,13 @@ public:
 
 private:
     void Flush();
-    void Forget();
 
-    std::filesystem::path logPath_;
-    std::filesystem::path tempPath_;
-    std::FILE* file_ = nullptr;
+    TemporaryFile file_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
     const char* reservedEnd_ = nullptr;  // end of the last reservation, until its Advance
     bool failed_ = false;
     bool outOfMemory_ = false;
-    bool remembered_ = false;  // the interrupt handlers know the temporary file
 };
 
 }  // namespace kinecalc

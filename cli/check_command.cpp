@@ -1,10 +1,13 @@
 // kinecalc-cli check --machine M (--nc | --clsf) FILE [--json] [--jump DEG]
 //                    [--pole DEG] [--from A,B,C] [--angles OUT.csv]
+//                    [--min-severity note|warning|error]
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <filesystem>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,10 +15,15 @@
 #include <nlohmann/json.hpp>
 
 #include "program/path_text.h"
+#include "batch/batch_command.h"
+#include "batch/interrupt_cleanup.h"
+#include "batch/temporary_file.h"
 #include "check/angles_csv.h"
+#include "check/finding_text.h"
 #include "check/program_files.h"
 #include "cli/commands.h"
 #include "cli/own_machines.h"
+#include "number_text/count_text.h"
 
 namespace kinecalc::cli {
 
@@ -25,8 +33,10 @@ using check::CheckResult;
 using check::DegreesText;
 using check::Finding;
 using check::FindingKind;
+using check::Severity;
 
-// Three numbers separated by commas; each must be read whole.
+// Three numbers separated by commas; each must be read whole, with at most
+// one sign.
 bool ParseStartPose(const std::string& text, check::Pose& pose) {
     const char* p = text.data();
     const char* end = p + text.size();
@@ -35,7 +45,10 @@ bool ParseStartPose(const std::string& text, check::Pose& pose) {
             if (p == end || *p != ',') return false;
             ++p;
         }
-        if (p != end && *p == '+') ++p;  // from_chars takes no plus sign
+        if (p != end && *p == '+') {
+            ++p;  // from_chars takes no plus sign, and a second sign is no number
+            if (p != end && (*p == '-' || *p == '+')) return false;
+        }
         const auto [stop, error] = std::from_chars(p, end, pose[slot]);
         if (error != std::errc() || !std::isfinite(pose[slot])) return false;
         p = stop;
@@ -43,31 +56,75 @@ bool ParseStartPose(const std::string& text, check::Pose& pose) {
     return p == end;
 }
 
-std::string LinesText(const Finding& finding) {
-    if (finding.lastLine == finding.line) return "line " + std::to_string(finding.line);
-    return "lines " + std::to_string(finding.line) + "-" + std::to_string(finding.lastLine);
+// A number of degrees within [low, high]; NaN is no number of degrees.
+CLI::Validator DegreesWithin(double low, double high, const std::string& range) {
+    return CLI::Validator(
+        [low, high, range](std::string& text) {
+            double value = 0;
+            if (!CLI::detail::lexical_cast(text, value) || !(value >= low && value <= high))
+                return "expected a number of degrees from " + range;
+            return std::string();
+        },
+        "DEG");
 }
 
-void PrintText(const CheckResult& result) {
+std::string LinesText(const Finding& finding) {
+    if (finding.lastLine == finding.line) return "строка " + std::to_string(finding.line);
+    return "строки " + std::to_string(finding.line) + "–" + std::to_string(finding.lastLine);
+}
+
+// The findings at or above the chosen severity, in line order.
+std::vector<const Finding*> Shown(const CheckResult& result, Severity least) {
+    std::vector<const Finding*> shown;
+    for (const Finding& finding : result.findings) {
+        if (finding.severity >= least) shown.push_back(&finding);
+    }
+    return shown;
+}
+
+struct SeverityCounts {
+    std::uint64_t errors = 0, warnings = 0, notes = 0;
+};
+
+SeverityCounts CountSeverities(const std::vector<const Finding*>& findings) {
+    SeverityCounts counts;
+    for (const Finding* finding : findings) {
+        switch (finding->severity) {
+        case Severity::Error: ++counts.errors; break;
+        case Severity::Warning: ++counts.warnings; break;
+        case Severity::Note: ++counts.notes; break;
+        }
+    }
+    return counts;
+}
+
+void PrintText(const CheckResult& result, const std::vector<const Finding*>& shown) {
     const check::CheckSummary& summary = result.summary;
-    std::cout << "Machine " << result.machine << ", " << (result.kind == check::ProgramKind::Nc ? "NC program" : "CLSF file")
-              << ", " << summary.motions << (summary.motions == 1 ? " motion" : " motions") << "\n";
+    std::cout << "Станок " << result.machine << ", "
+              << (result.kind == check::ProgramKind::Nc ? "программа ЧПУ" : "файл CLSF") << ", "
+              << RussianCount(summary.motions, "движение", "движения", "движений") << "\n";
     for (int slot = 0; slot < check::AxisSlots; ++slot) {
         if (!result.axes[slot].present) continue;
         const check::AxisSummary& axis = summary.axes[slot];
-        std::cout << "  " << result.axes[slot].name << ": min " << DegreesText(axis.min) << ", max "
-                  << DegreesText(axis.max) << ", travel " << DegreesText(axis.travel) << "\n";
+        std::cout << "  " << result.axes[slot].name << ": ";
+        if (summary.motions == 0) {
+            std::cout << "не двигалась\n";
+            continue;
+        }
+        std::cout << "мин " << DegreesText(axis.min) << "°, макс " << DegreesText(axis.max) << "°, ход "
+                  << DegreesText(axis.travel) << "°\n";
     }
-    std::cout << "Findings: " << summary.counts[0] << " limit, " << summary.counts[1] << " jump, "
-              << summary.counts[2] << " pole, " << summary.counts[3] << " unreachable\n";
-    for (const Finding& finding : result.findings) {
-        std::cout << "  " << LinesText(finding) << ": " << check::FindingKindName(finding.kind);
-        if (finding.kind == FindingKind::Jump) std::cout << " (" << check::JumpClassName(finding.jumpClass) << ")";
-        std::cout << ": " << finding.detail << "\n";
+    const SeverityCounts counts = CountSeverities(shown);
+    std::cout << "Находки: " << RussianCount(counts.errors, "ошибка", "ошибки", "ошибок") << ", "
+              << RussianCount(counts.warnings, "предупреждение", "предупреждения", "предупреждений") << ", "
+              << RussianCount(counts.notes, "заметка", "заметки", "заметок") << "\n";
+    for (const Finding* finding : shown) {
+        std::cout << "  " << LinesText(*finding) << ": " << check::SeverityTitle(finding->severity) << ": "
+                  << check::FindingTitle(*finding) << ": " << finding->detail << "\n";
     }
 }
 
-void PrintJson(const CheckResult& result) {
+void PrintJson(const CheckResult& result, const std::vector<const Finding*>& shown) {
     nlohmann::ordered_json out;
     out["machine"] = result.machine;
     out["kind"] = result.kind == check::ProgramKind::Nc ? "nc" : "clsf";
@@ -76,24 +133,42 @@ void PrintJson(const CheckResult& result) {
     for (int slot = 0; slot < check::AxisSlots; ++slot) {
         if (!result.axes[slot].present) continue;
         const check::AxisSummary& axis = result.summary.axes[slot];
-        out["axes"].push_back({{"name", result.axes[slot].name}, {"min", axis.min}, {"max", axis.max},
+        // An axis that never moved has no smallest and largest angle.
+        const bool moved = result.summary.motions > 0;
+        out["axes"].push_back({{"name", result.axes[slot].name},
+                               {"min", moved ? nlohmann::ordered_json(axis.min) : nullptr},
+                               {"max", moved ? nlohmann::ordered_json(axis.max) : nullptr},
                                {"travel", axis.travel}});
     }
+    const SeverityCounts counts = CountSeverities(shown);
+    out["severities"] = {{"error", counts.errors}, {"warning", counts.warnings}, {"note", counts.notes}};
     out["findings"] = nlohmann::ordered_json::array();
-    for (const Finding& finding : result.findings) {
+    for (const Finding* finding : shown) {
         nlohmann::ordered_json item;
-        item["kind"] = check::FindingKindName(finding.kind);
-        if (finding.kind == FindingKind::Jump) item["class"] = check::JumpClassName(finding.jumpClass);
-        item["line"] = finding.line;
-        item["last_line"] = finding.lastLine;
-        item["axis"] = finding.axis >= 0 ? nlohmann::ordered_json(result.axes[finding.axis].name) : nullptr;
-        item["value"] = finding.value;
-        if (finding.kind == FindingKind::Limit || finding.kind == FindingKind::Unreachable)
-            item["limit"] = finding.hasLimit ? nlohmann::ordered_json(finding.limit) : nullptr;
-        item["detail"] = finding.detail;
+        item["kind"] = check::FindingKindName(finding->kind);
+        if (finding->kind == FindingKind::Jump) item["class"] = check::JumpClassName(finding->jumpClass);
+        item["severity"] = check::SeverityName(finding->severity);
+        item["motion"] = check::MotionTypeName(finding->motionType);
+        item["line"] = finding->line;
+        item["last_line"] = finding->lastLine;
+        item["axis"] = finding->axis >= 0 ? nlohmann::ordered_json(result.axes[finding->axis].name) : nullptr;
+        item["value"] = finding->value;
+        if (finding->kind == FindingKind::Limit || finding->kind == FindingKind::Unreachable)
+            item["limit"] = finding->hasLimit ? nlohmann::ordered_json(finding->limit) : nullptr;
+        item["detail"] = finding->detail;
         out["findings"].push_back(std::move(item));
     }
     std::cout << out.dump(2) << "\n";
+}
+
+// True when output names one of the files the check reads: writing it would
+// destroy what is being checked.
+bool NamesAnInput(const std::filesystem::path& output, const std::vector<std::filesystem::path>& inputs) {
+    for (const std::filesystem::path& input : inputs) {
+        std::error_code error;
+        if (std::filesystem::equivalent(output, input, error)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -109,6 +184,7 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
         double pole = 1.0;
         std::string from;
         std::string angles;
+        std::string minSeverity = "note";
         std::vector<std::string> machineFiles;
     };
     auto arguments = std::make_shared<Arguments>();
@@ -116,7 +192,8 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand(
         "check", "Check a whole program against the machine: travel limits, jumps of the rotary axes, pole "
                  "passages and (for a CLSF file, whose angles are chosen over the whole program) unreachable "
-                 "motions. Exit status 0: nothing found, 3: findings, 1: the file cannot be read, 2: bad usage");
+                 "motions, each finding an error, a warning or a note. Exit status 0: no error or warning, "
+                 "3: errors or warnings, 1: the file cannot be read or memory ran out, 2: bad usage");
     command->add_option("--machine,-m", arguments->machine,
                         "Catalogue row 0..17, or a built-in or own machine's exact name")
         ->required();
@@ -128,9 +205,9 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
     command->add_option("FILE", arguments->file, "The part-program file")->required();
     command->add_flag("--json", arguments->json, "Print one JSON object instead of the text report");
     command->add_option("--jump", arguments->jump, "An axis moving more than DEG between two motions jumps (30)")
-        ->check(CLI::Range(0.0, 1e9));
+        ->check(DegreesWithin(0.0, 1e9, "0 to 1e9"));
     command->add_option("--pole", arguments->pole, "Half-angle in degrees of the cone around a pole (1)")
-        ->check(CLI::Range(0.0, 180.0));
+        ->check(DegreesWithin(0.0, 180.0, "0 to 180"));
     command->add_option("--from", arguments->from, "Pose before the first motion, three angles A,B,C (0,0,0)")
         ->check(CLI::Validator(
             [](std::string& text) {
@@ -138,7 +215,11 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
                 return ParseStartPose(text, pose) ? std::string() : "expected three numbers A,B,C";
             },
             "A,B,C"));
-    command->add_option("--angles", arguments->angles, "Write the pose of every motion to OUT.csv");
+    command->add_option("--angles", arguments->angles,
+                        "Write the pose of every motion to OUT.csv (replaced only when the check is complete)");
+    command->add_option("--min-severity", arguments->minSeverity,
+                        "Report only findings of this severity and above: note (all), warning or error")
+        ->check(CLI::IsMember({"note", "warning", "error"}));
 
     command->callback([arguments, &exitCode] {
         const MachineLoad own = LoadOwnMachines(arguments->machineFiles);
@@ -161,16 +242,29 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
         options.poleDegrees = arguments->pole;
         if (!arguments->from.empty()) ParseStartPose(arguments->from, options.start);
 
-        std::FILE* csvFile = nullptr;
+        Severity least = Severity::Note;
+        check::ParseSeverity(arguments->minSeverity, least);
+
+        const auto path = PathFromUtf8(arguments->file);
+        TemporaryFile csvFile;
         std::unique_ptr<check::AnglesCsv> csv;
         if (!arguments->angles.empty()) {
-            csvFile = OpenFile(PathFromUtf8(arguments->angles), "wb");
-            if (csvFile == nullptr) {
+            const auto csvPath = PathFromUtf8(arguments->angles);
+            std::vector<std::filesystem::path> inputs{path};
+            for (const std::string& file : arguments->machineFiles) inputs.push_back(PathFromUtf8(file));
+            if (NamesAnInput(csvPath, inputs)) {
+                std::cerr << "kinecalc-cli check: --angles " << arguments->angles
+                          << " names a file the check reads; choose another name\n";
+                exitCode = ExitUsage;
+                return;
+            }
+            RemoveTemporaryLogOnEarlyEnd();
+            if (!csvFile.Open(csvPath)) {
                 std::cerr << "kinecalc-cli check: cannot write " << arguments->angles << "\n";
                 exitCode = ExitFailed;
                 return;
             }
-            csv = std::make_unique<check::AnglesCsv>(csvFile, machine);
+            csv = std::make_unique<check::AnglesCsv>(csvFile.Get(), machine);
         }
         check::MotionSink sink;
         if (csv) sink = [&csv](std::uint64_t line, const check::Pose& pose, const check::Vector& vector) {
@@ -178,25 +272,35 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
         };
 
         CheckResult result;
-        const auto path = PathFromUtf8(arguments->file);
-        const int status = arguments->nc ? check::CheckNcFile(machine, path, options, result, {}, sink)
-                                         : check::CheckClsfFile(machine, path, options, result, {}, sink);
-        const bool csvFailed = csv && (csv->Failed() || std::fclose(csvFile) != 0);
+        int status = 0;
+        try {
+            status = arguments->nc ? check::CheckNcFile(machine, path, options, result, {}, sink)
+                                   : check::CheckClsfFile(machine, path, options, result, {}, sink);
+        } catch (const std::bad_alloc&) {
+            status = RecodeOutOfMemory;
+        }
+        if (status == RecodeOutOfMemory) {
+            std::cerr << OutOfMemoryText(1) << "\n";
+            exitCode = ExitFailed;
+            return;
+        }
         if (status != 0) {
             std::cerr << "kinecalc-cli check: cannot read " << arguments->file << "\n";
             exitCode = ExitFailed;
             return;
         }
-        if (csvFailed) {
+        if (csv && !csvFile.Commit(csv->Failed())) {
             std::cerr << "kinecalc-cli check: cannot write " << arguments->angles << "\n";
             exitCode = ExitFailed;
             return;
         }
+        const std::vector<const Finding*> shown = Shown(result, least);
         if (arguments->json)
-            PrintJson(result);
+            PrintJson(result, shown);
         else
-            PrintText(result);
-        exitCode = result.findings.empty() ? ExitOk : ExitFindings;
+            PrintText(result, shown);
+        const SeverityCounts counts = CountSeverities(shown);
+        exitCode = counts.errors + counts.warnings == 0 ? ExitOk : ExitFindings;
     });
 }
 

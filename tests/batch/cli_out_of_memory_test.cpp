@@ -67,5 +67,24 @@ TEST_F(CliOutOfMemory, LineThatFitsIsRecoded) {
     }
 }
 
+// The check ends the same way, never with a report of what it could not
+// read: a line larger than the limit, and more motions than the limit holds
+// (about 60 bytes each).
+TEST_F(CliOutOfMemory, CheckThatRunsOutOfMemoryEndsWithTheRecodersMessage) {
+    WriteSource(folder_ / "huge.cls", kAddressSpace + (8u << 20));
+    std::string many;
+    for (int n = 0; n < 2000000; ++n) many += n % 2 == 0 ? "GOTO/1,2,3,0,0.6,0.8\n" : "GOTO/1,2,3,0.6,0,0.8\n";
+    WriteBytes(folder_ / "many.cls", many);
+    for (const char* file : {"huge.cls", "many.cls"}) {
+        SCOPED_TRACE(file);
+        CliChild child({"check", "--machine", "5", "--clsf", file}, folder_, {.addressSpace = kAddressSpace});
+        ASSERT_TRUE(child.Started());
+        const int status = child.Wait();
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << child.ErrorText();
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_NE(child.ErrorText().find("Недостаточно памяти для строки "), std::string::npos) << child.ErrorText();
+    }
+}
+
 }  // namespace
 }  // namespace kinecalc

@@ -27,20 +27,20 @@ function(expect_equal name actual expected)
 endfunction()
 
 run_case("nothing found" 0 --machine 4 --nc clean.nc)
-expect_equal("nothing found" "${out}" "Machine DMU-125PA, NC program, 3 motions
-  A: min -12.00000, max -10.00000, travel 2.00000
-  C: min 0.00000, max 5.00000, travel 5.00000
-Findings: 0 limit, 0 jump, 0 pole, 0 unreachable
+expect_equal("nothing found" "${out}" "Станок DMU-125PA, программа ЧПУ, 3 движения
+  A: мин -12.00000°, макс -10.00000°, ход 2.00000°
+  C: мин 0.00000°, макс 5.00000°, ход 5.00000°
+Находки: 0 ошибок, 0 предупреждений, 0 заметок
 ")
 
 run_case("findings" 3 --machine DMU-125PA --nc faults.nc)
-expect_equal("findings" "${out}" "Machine DMU-125PA, NC program, 4 motions
-  A: min 0.00000, max 20.00000, travel 40.00000
-  C: min 0.00000, max 90.00000, travel 90.00000
-Findings: 1 limit, 0 jump, 2 pole, 0 unreachable
-  line 1: pole: the tool within 1.00000 degrees of (0.00000, 0.00000, 1.00000) on 1 motion; C turns +0.00000
-  lines 2-3: limit: A above 10.00000 on 2 motions, worst 20.00000
-  line 4: pole: the tool within 1.00000 degrees of (0.00000, 0.00000, 1.00000) on 1 motion; C turns +90.00000
+expect_equal("findings" "${out}" "Станок DMU-125PA, программа ЧПУ, 4 движения
+  A: мин 0.00000°, макс 20.00000°, ход 40.00000°
+  C: мин 0.00000°, макс 90.00000°, ход 90.00000°
+Находки: 3 ошибки, 0 предупреждений, 0 заметок
+  строка 1: ошибка: проход полюса: the tool within 1.00000 degrees of (0.00000, 0.00000, 1.00000) on 1 motion; C turns +0.00000
+  строки 2–3: ошибка: за пределом хода: A above 10.00000 on 2 motions, worst 20.00000
+  строка 4: ошибка: проход полюса: the tool within 1.00000 degrees of (0.00000, 0.00000, 1.00000) on 1 motion; C turns +90.00000
 ")
 
 run_case("json" 3 --machine 4 --nc faults.nc --json --jump 100 --pole 0.5)
@@ -56,10 +56,11 @@ expect_equal("json motions" "${motions}" "4")
 expect_equal("json axis" "${axis}" "C")
 expect_equal("json travel" "${travel}" "90.0")
 expect_equal("json findings with --jump 100" "${count}" "3")
-foreach(field kind line last_line axis value limit detail)
+foreach(field kind severity motion line last_line axis value limit detail)
   string(JSON ${field} GET "${out}" findings 1 ${field})
 endforeach()
-expect_equal("json limit finding" "${kind} ${line} ${last_line} ${axis} ${value} ${limit}" "limit 2 3 A 20.0 10.0")
+expect_equal("json limit finding" "${kind} ${severity} ${motion} ${line} ${last_line} ${axis} ${value} ${limit}"
+             "limit error feed 2 3 A 20.0 10.0")
 expect_equal("json limit detail" "${detail}" "A above 10.00000 on 2 motions, worst 20.00000")
 string(JSON kind GET "${out}" findings 2 kind)
 expect_equal("json pole has no class" "${kind}" "pole")
@@ -95,3 +96,27 @@ run_case("no kind" 2 --machine 4 clean.nc)
 run_case("both kinds" 2 --machine 4 --nc --clsf clean.nc)
 run_case("bad start pose" 2 --machine 4 --nc clean.nc --from 1,2)
 run_case("bad pole" 2 --machine 4 --nc clean.nc --pole -1)
+# Not a number is no threshold, and a second sign is no number.
+run_case("jump nan" 2 --machine 4 --nc clean.nc --jump nan)
+run_case("pole nan" 2 --machine 4 --nc clean.nc --pole nan)
+run_case("start pose with two signs" 2 --machine 4 --nc clean.nc --from +-1,0,0)
+run_case("unknown severity" 2 --machine 4 --nc clean.nc --min-severity fatal)
+
+# The angles file never replaces what the check reads, and is replaced only
+# by a complete check: a failed one leaves the older file as it was.
+file(READ "${WORK}/clean.nc" program_before)
+run_case("angles naming the program" 2 --machine 4 --nc clean.nc --angles clean.nc)
+file(READ "${WORK}/clean.nc" program_after)
+expect_equal("program kept" "${program_after}" "${program_before}")
+file(WRITE "${WORK}/older.csv" "older angles\n")
+run_case("failed check keeps the older angles" 1 --machine 4 --nc missing.nc --angles older.csv)
+file(READ "${WORK}/older.csv" older)
+expect_equal("older angles kept" "${older}" "older angles\n")
+file(GLOB leftovers "${WORK}/.kinecalc-*")
+expect_equal("no temporary file left" "${leftovers}" "")
+
+# An axis that never moved has no smallest or largest angle.
+file(WRITE "${WORK}/comments.nc" "(nothing moves here)\n")
+run_case("no motions json" 0 --machine 4 --nc comments.nc --json)
+string(JSON min_type TYPE "${out}" axes 0 min)
+expect_equal("no min without motions" "${min_type}" "NULL")
