@@ -82,19 +82,9 @@ std::vector<const Finding*> Shown(const CheckResult& result, Severity least) {
     return shown;
 }
 
-struct SeverityCounts {
-    std::uint64_t errors = 0, warnings = 0, notes = 0;
-};
-
-SeverityCounts CountSeverities(const std::vector<const Finding*>& findings) {
-    SeverityCounts counts;
-    for (const Finding* finding : findings) {
-        switch (finding->severity) {
-        case Severity::Error: ++counts.errors; break;
-        case Severity::Warning: ++counts.warnings; break;
-        case Severity::Note: ++counts.notes; break;
-        }
-    }
+check::SeverityCounts CountSeverities(const std::vector<const Finding*>& findings) {
+    check::SeverityCounts counts;
+    for (const Finding* finding : findings) counts.Add(finding->severity);
     return counts;
 }
 
@@ -114,7 +104,7 @@ void PrintText(const CheckResult& result, const std::vector<const Finding*>& sho
         std::cout << "мин " << DegreesText(axis.min) << "°, макс " << DegreesText(axis.max) << "°, ход "
                   << DegreesText(axis.travel) << "°\n";
     }
-    const SeverityCounts counts = CountSeverities(shown);
+    const check::SeverityCounts counts = CountSeverities(shown);
     std::cout << "Находки: " << RussianCount(counts.errors, "ошибка", "ошибки", "ошибок") << ", "
               << RussianCount(counts.warnings, "предупреждение", "предупреждения", "предупреждений") << ", "
               << RussianCount(counts.notes, "заметка", "заметки", "заметок") << "\n";
@@ -140,7 +130,7 @@ void PrintJson(const CheckResult& result, const std::vector<const Finding*>& sho
                                {"max", moved ? nlohmann::ordered_json(axis.max) : nullptr},
                                {"travel", axis.travel}});
     }
-    const SeverityCounts counts = CountSeverities(shown);
+    const check::SeverityCounts counts = CountSeverities(shown);
     out["severities"] = {{"error", counts.errors}, {"warning", counts.warnings}, {"note", counts.notes}};
     out["findings"] = nlohmann::ordered_json::array();
     for (const Finding* finding : shown) {
@@ -299,8 +289,8 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
             PrintJson(result, shown);
         else
             PrintText(result, shown);
-        const SeverityCounts counts = CountSeverities(shown);
-        exitCode = counts.errors + counts.warnings == 0 ? ExitOk : ExitFindings;
+        const check::SeverityCounts counts = CountSeverities(shown);
+        exitCode = counts.AskForAction() ? ExitFindings : ExitOk;
     });
 }
 

@@ -10,6 +10,8 @@
 #include <QTemporaryFile>
 
 #include "calculator/windows/window_places.h"
+#include "batch/temporary_file.h"
+#include "check/finding_text.h"
 #include "number_text/count_text.h"
 #include "program/path_text.h"
 
@@ -24,51 +26,17 @@ bool FilterShows(SeverityFilter filter, check::Severity severity) {
     return true;
 }
 
-SeverityCounts CountSeverities(const std::vector<check::Finding>& findings) {
-    SeverityCounts counts;
-    for (const check::Finding& finding : findings) {
-        switch (finding.severity) {
-        case check::Severity::Error: ++counts.errors; break;
-        case check::Severity::Warning: ++counts.warnings; break;
-        case check::Severity::Note: ++counts.notes; break;
-        }
-    }
-    return counts;
-}
-
-QString HeadlineText(const SeverityCounts& counts) {
+QString HeadlineText(const check::SeverityCounts& counts) {
     if (counts.errors == 0 && counts.warnings == 0) return QStringLiteral("Ошибок и предупреждений нет");
     return QString::fromStdString(RussianCount(counts.errors, "ошибка", "ошибки", "ошибок") + ", " +
                                   RussianCount(counts.warnings, "предупреждение", "предупреждения", "предупреждений"));
 }
 
 QString FindingKindText(const check::Finding& finding) {
-    switch (finding.kind) {
-    case check::FindingKind::Limit: return QStringLiteral("за пределом хода");
-    case check::FindingKind::Pole: return QStringLiteral("проход полюса");
-    case check::FindingKind::Unreachable: return QStringLiteral("недостижимо");
-    case check::FindingKind::Degenerate: return QStringLiteral("вырожденный вектор");
-    case check::FindingKind::Number: return QStringLiteral("число не прочитано");
-    case check::FindingKind::Frame: return QStringLiteral("система координат (MSYS)");
-    case check::FindingKind::Unsupported: return QStringLiteral("не понято");
-    case check::FindingKind::Empty: return QStringLiteral("движения не распознаны");
-    case check::FindingKind::Jump: break;
-    }
-    switch (finding.jumpClass) {
-    case check::JumpClass::Unwind: return QStringLiteral("скачок: размотка");
-    case check::JumpClass::Flip: return QStringLiteral("скачок: переворот");
-    default: return QStringLiteral("скачок: размах");
-    }
+    return QString::fromStdString(check::FindingTitle(finding));
 }
 
-QString SeverityText(check::Severity severity) {
-    switch (severity) {
-    case check::Severity::Error: return QStringLiteral("ошибка");
-    case check::Severity::Warning: return QStringLiteral("предупреждение");
-    case check::Severity::Note: return QStringLiteral("заметка");
-    }
-    return {};
-}
+QString SeverityText(check::Severity severity) { return QString::fromUtf8(check::SeverityTitle(severity)); }
 
 QString MotionsText(std::uint64_t motions) {
     return QString::fromStdString(RussianCount(motions, "движение", "движения", "движений"));
@@ -142,29 +110,9 @@ bool IsSameFile(const QString& output, const std::filesystem::path& source) {
 }
 
 bool WriteThroughTemporary(const QString& target, const std::function<bool(std::FILE*)>& write) {
-    // The temporary file only reserves a free name beside the target; the
-    // writing goes through the program's own file opening (wide names on
-    // Windows).
-    QTemporaryFile reserved(target + QStringLiteral(".XXXXXX"));
-    if (!reserved.open()) return false;
-    const QString temporary = reserved.fileName();
-    reserved.close();
-    const std::filesystem::path temporaryPath = PathFromUtf8(temporary.toStdString());
-    std::FILE* file = OpenFile(temporaryPath, "wb");
-    if (file == nullptr) return false;
-    bool written = write(file);
-    written = std::fclose(file) == 0 && written;
-    if (!written) return false;
-    // The permissions a file written in place would have had.
-    QFile::setPermissions(temporary, QFileInfo::exists(target)
-                                         ? QFile::permissions(target)
-                                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
-                                               QFile::ReadGroup | QFile::ReadOther);
-    std::error_code error;
-    std::filesystem::rename(temporaryPath, PathFromUtf8(target.toStdString()), error);
-    if (error) return false;
-    reserved.setAutoRemove(false);
-    return true;
+    TemporaryFile file;
+    if (!file.Open(PathFromUtf8(target.toStdString()))) return false;
+    return file.Commit(!write(file.Get()));
 }
 
 QRect CheckWindowPlace(const QRect& available, const QSize& preferred) {

@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QString>
 
+#include "check/finding_text.h"
 #include "check/findings.h"
 
 namespace kinecalc {
@@ -23,16 +24,8 @@ enum class SeverityFilter { All, ErrorsAndWarnings, ErrorsOnly };
 
 bool FilterShows(SeverityFilter filter, check::Severity severity);
 
-struct SeverityCounts {
-    std::uint64_t errors = 0;
-    std::uint64_t warnings = 0;
-    std::uint64_t notes = 0;
-};
-
-SeverityCounts CountSeverities(const std::vector<check::Finding>& findings);
-
 // "2 ошибки, 1 предупреждение", notes left out: they ask for nothing.
-QString HeadlineText(const SeverityCounts& counts);
+QString HeadlineText(const check::SeverityCounts& counts);
 
 // "за пределом хода", "скачок: размотка", "вырожденный вектор", ...
 QString FindingKindText(const check::Finding& finding);

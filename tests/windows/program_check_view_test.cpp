@@ -52,7 +52,7 @@ TEST(ProgramCheckViewTest, HeadlineCountsErrorsAndWarningsNotNotes) {
          "0 ошибок, 5 предупреждений"},
     };
     for (const Case& c : cases) EXPECT_EQ(HeadlineText(CountSeverities(c.findings)).toStdString(), c.text);
-    const SeverityCounts counts = CountSeverities(findings({Severity::Note, Severity::Error, Severity::Note}));
+    const check::SeverityCounts counts = CountSeverities(findings({Severity::Note, Severity::Error, Severity::Note}));
     EXPECT_EQ(counts.notes, 2u);
     EXPECT_EQ(counts.errors, 1u);
 }
