@@ -1,5 +1,6 @@
-// kinecalc-cli check --machine M (--nc | --clsf) FILE [--json] [--jump DEG]
+// kinecalc-cli check --machine M [--nc | --clsf] FILE [--json] [--jump DEG]
 //                    [--pole DEG] [--from A,B,C] [--angles OUT.csv]
+//                    [--frame mcs|absolute]
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -109,6 +110,7 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
         double pole = 1.0;
         std::string from;
         std::string angles;
+        std::string frame = "mcs";
         std::vector<std::string> machineFiles;
     };
     auto arguments = std::make_shared<Arguments>();
@@ -121,10 +123,10 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
                         "Catalogue row 0..17, or a built-in or own machine's exact name")
         ->required();
     AddMachineFileOption(command, arguments->machineFiles);
-    CLI::Option_group* kind = command->add_option_group("kind", "What FILE holds");
+    CLI::Option_group* kind = command->add_option_group("kind", "What FILE holds (told from its content when neither)");
     kind->add_flag("--nc", arguments->nc, "FILE is an NC program (angles given)");
     kind->add_flag("--clsf", arguments->clsf, "FILE is a CLSF file (tool vectors given)");
-    kind->require_option(1);
+    kind->require_option(0, 1);
     command->add_option("FILE", arguments->file, "The part-program file")->required();
     command->add_flag("--json", arguments->json, "Print one JSON object instead of the text report");
     command->add_option("--jump", arguments->jump, "An axis moving more than DEG between two motions jumps (30)")
@@ -139,6 +141,9 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
             },
             "A,B,C"));
     command->add_option("--angles", arguments->angles, "Write the pose of every motion to OUT.csv");
+    command->add_option("--frame", arguments->frame,
+                        "A CLSF file's MSYS: mcs reads the motions as written, absolute carries them through it (mcs)")
+        ->check(CLI::IsMember({"mcs", "absolute"}));
 
     command->callback([arguments, &exitCode] {
         const MachineLoad own = LoadOwnMachines(arguments->machineFiles);
@@ -160,6 +165,7 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
         options.jumpDegrees = arguments->jump;
         options.poleDegrees = arguments->pole;
         if (!arguments->from.empty()) ParseStartPose(arguments->from, options.start);
+        if (arguments->frame == "absolute") options.frame = ClsfFrame::Absolute;
 
         std::FILE* csvFile = nullptr;
         std::unique_ptr<check::AnglesCsv> csv;
@@ -179,8 +185,10 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
 
         CheckResult result;
         const auto path = PathFromUtf8(arguments->file);
-        const int status = arguments->nc ? check::CheckNcFile(machine, path, options, result, {}, sink)
-                                         : check::CheckClsfFile(machine, path, options, result, {}, sink);
+        const int status = arguments->nc     ? check::CheckNcFile(machine, path, options, result, {}, sink)
+                           : arguments->clsf ? check::CheckClsfFile(machine, path, options, result, {}, sink)
+                                             : check::CheckProgramFile(machine, path, options, result,
+                                                                       check::ProgramKind::Nc, {}, sink);
         const bool csvFailed = csv && (csv->Failed() || std::fclose(csvFile) != 0);
         if (status != 0) {
             std::cerr << "kinecalc-cli check: cannot read " << arguments->file << "\n";
