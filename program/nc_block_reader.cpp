@@ -26,6 +26,17 @@ std::string_view SampleAt(const char* at, const char* end) {
     return {at, static_cast<std::size_t>(stop - at)};
 }
 
+// Past the bracket that closes the one at `open` (nested ones counted), or
+// the end of the block.
+const char* Past(const char* open, const char* end, char opening, char closing) {
+    int depth = 0;
+    for (const char* p = open; p < end; ++p) {
+        if (*p == opening) ++depth;
+        if (*p == closing && --depth == 0) return p + 1;
+    }
+    return end;
+}
+
 int AxisSlot(char letter) {
     switch (letter) {
     case 'X': return 0;
@@ -97,9 +108,10 @@ void BlockScan::Scan(std::string_view text) {
         } else if (c == '#') {
             Note(ReadNoteKind::Variable, SampleAt(p, end));
             ++p;
+            if (p < end && *p == '<') p = Past(p, end, '<', '>');  // #<_name>: nothing in it is a word
         } else if (c == '[') {
             Note(ReadNoteKind::Expression, SampleAt(p, end));
-            ++p;
+            p = Past(p, end, '[', ']');
         } else if (c == '_' || (IsLetter(c) && p + 1 < end && (IsLetter(p[1]) || p[1] == '_'))) {
             const char* q = p + 1;
             while (q < end && (IsLetter(*q) || IsDigit(*q) || *q == '_')) ++q;

@@ -145,6 +145,9 @@ TEST(NcBlockReader, NotesWhatItCannotFollowOncePerKind) {
     const NotUnderstood cases[] = {
         {{"G1 X10", "G0 Z=_Z_HOME D0", "X=R1 Y=R2"}, ReadNoteKind::Expression, 2, 2, "Z=_Z_HOME", 1},
         {{"x-[#<_hal[x]>+1] y0"}, ReadNoteKind::Expression, 1, 1, "[#<_hal[x]>+1]", 1},
+        // Nothing inside brackets or a named parameter is a word or a construct of its own.
+        {{"g10 l20 p0 y-#<_hal[kins.x-rot-point]> z-[#<_a> + #<_b.rot>] a0"}, ReadNoteKind::TiltedPlane, 0, 0, "", 0},
+        {{"G1 X[1+C2]"}, ReadNoteKind::Expression, 1, 1, "[1+C2]", 0},
         {{"#1=5", "G1 X#1"}, ReadNoteKind::Variable, 2, 1, "#1=5", 0},
         {{"N110 _camtolerance=.02"}, ReadNoteKind::Variable, 1, 1, "_camtolerance=.02", 0},
         {{"R1=5 X10"}, ReadNoteKind::Variable, 1, 1, "R1=5", 1},
