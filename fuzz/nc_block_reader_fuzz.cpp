@@ -16,13 +16,20 @@ using namespace kinecalc::fuzz;
 
 namespace {
 
-// The block without its comments: parentheses and what follows ';'.
+// The block without its comments (parentheses and what follows ';') and
+// without its quoted strings, whose ';' or '(' starts nothing.
 std::string WithoutComments(std::string_view block) {
     std::string kept;
     bool inComment = false;
+    bool inString = false;
     for (const char c : block) {
-        if (inComment) {
+        if (inString) {
+            inString = c != '"';
+            if (!inString) kept.push_back(' ');
+        } else if (inComment) {
             inComment = c != ')';
+        } else if (c == '"') {
+            inString = true;
         } else if (c == '(') {
             inComment = true;
         } else if (c == ';') {

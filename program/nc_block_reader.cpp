@@ -26,11 +26,13 @@ std::string_view SampleAt(const char* at, const char* end) {
     return {at, static_cast<std::size_t>(stop - at)};
 }
 
-// Past the bracket that closes the one at `open` (nested ones counted), or
-// the end of the block.
+// Past the bracket that closes the one at `open` (nested ones counted); at a
+// comment inside it, or the end of the block, when it is not closed first:
+// a comment hides words wherever it starts.
 const char* Past(const char* open, const char* end, char opening, char closing) {
     int depth = 0;
     for (const char* p = open; p < end; ++p) {
+        if (*p == ';' || *p == '(') return p;
         if (*p == opening) ++depth;
         if (*p == closing && --depth == 0) return p + 1;
     }
