@@ -114,7 +114,7 @@ void AddReadingFindings(const ReadNotes& notes, const CheckOptions& options, Che
 // Streams the file's lines to perLine(lineNumber, text); 0 or a negative code.
 template <typename PerLine>
 int ForEachLine(const std::filesystem::path& path, const RecodeProgress& progress, SourceIndex* index,
-                PerLine perLine) {
+                RecodeDetails* details, PerLine perLine) {
     SourceFile source(path);
     if (source.Get() == nullptr) return RecodeReadError;
     LineReader reader(source.Get(), SizeOf(path), progress);
@@ -126,7 +126,10 @@ int ForEachLine(const std::filesystem::path& path, const RecodeProgress& progres
         perLine(++number, line);
         if (index != nullptr && number % SourceIndexStep == 0) index->offsets.push_back(reader.Consumed());
     }
-    if (reader.OutOfMemory()) return RecodeOutOfMemory;
+    if (reader.OutOfMemory()) {
+        if (details != nullptr) details->failedLine = reader.LinesRead() + 1;
+        return RecodeOutOfMemory;
+    }
     if (reader.Cancelled()) return RecodeCancelled;
     if (reader.ReadFailed()) return RecodeReadError;
     return 0;
@@ -135,11 +138,12 @@ int ForEachLine(const std::filesystem::path& path, const RecodeProgress& progres
 }  // namespace
 
 int CheckNcFile(const Machine& machine, const std::filesystem::path& path, const CheckOptions& options,
-                CheckResult& result, const RecodeProgress& progress, const MotionSink& sink, SourceIndex* index) {
+                CheckResult& result, const RecodeProgress& progress, const MotionSink& sink, SourceIndex* index,
+                RecodeDetails* details) {
     const CheckModel model(machine);
     PoseCheck check(model, options, sink);
     NcBlockReader reader;
-    const int status = ForEachLine(path, progress, index, [&](std::uint64_t number, std::string_view line) {
+    const int status = ForEachLine(path, progress, index, details, [&](std::uint64_t number, std::string_view line) {
         const NcBlock& block = reader.Read(number, line);
         if (!block.motion) return;
         const double* axes = reader.State().axes;
@@ -152,7 +156,8 @@ int CheckNcFile(const Machine& machine, const std::filesystem::path& path, const
 }
 
 int CheckClsfFile(const Machine& machine, const std::filesystem::path& path, const CheckOptions& options,
-                  CheckResult& result, const RecodeProgress& progress, const MotionSink& sink, SourceIndex* index) {
+                  CheckResult& result, const RecodeProgress& progress, const MotionSink& sink, SourceIndex* index,
+                RecodeDetails* details) {
     const CheckModel model(machine);
     VectorCheck check(model, options, sink);
     ClsfReader reader(options.frame);
@@ -160,7 +165,7 @@ int CheckClsfFile(const Machine& machine, const std::filesystem::path& path, con
         const ClsfMove& motion = reader.Motion();
         check.Add(motion.line, motion.vector, TypeOf(motion.type));
     };
-    const int status = ForEachLine(path, progress, index, [&](std::uint64_t number, std::string_view line) {
+    const int status = ForEachLine(path, progress, index, details, [&](std::uint64_t number, std::string_view line) {
         if (reader.Read(number, line)) add();
     });
     if (status != 0) return status;
@@ -172,11 +177,11 @@ int CheckClsfFile(const Machine& machine, const std::filesystem::path& path, con
 
 int CheckProgramFile(const Machine& machine, const std::filesystem::path& path, const CheckOptions& options,
                      CheckResult& result, ProgramKind fallback, const RecodeProgress& progress,
-                     const MotionSink& sink, SourceIndex* index) {
+                     const MotionSink& sink, SourceIndex* index, RecodeDetails* details) {
     const ProgramContent content = DetectProgramFileContent(path);
     const bool clsf = content == ProgramContent::Clsf || (content == ProgramContent::Unknown && fallback == ProgramKind::Clsf);
-    return clsf ? CheckClsfFile(machine, path, options, result, progress, sink, index)
-                : CheckNcFile(machine, path, options, result, progress, sink, index);
+    return clsf ? CheckClsfFile(machine, path, options, result, progress, sink, index, details)
+                : CheckNcFile(machine, path, options, result, progress, sink, index, details);
 }
 
 std::vector<std::string> ReadSourceLines(const std::filesystem::path& path, const SourceIndex& index,

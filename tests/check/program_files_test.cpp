@@ -167,7 +167,7 @@ TEST(ProgramFiles, FileOfTheOtherKind) {
 
 #ifndef _WIN32
 // In a child process: the check of the file with 64 MB of address space to
-// spare; exits 0 when it ends with the out-of-memory code.
+// spare; exits 0 when it ends with the out-of-memory code at line 2.
 [[noreturn]] void CheckUnderAddressLimit(const std::filesystem::path& path) {
     long pages = 0;
     std::FILE* statm = std::fopen("/proc/self/statm", "r");
@@ -177,8 +177,10 @@ TEST(ProgramFiles, FileOfTheOtherKind) {
     const rlimit space{limit, limit};
     setrlimit(RLIMIT_AS, &space);
     CheckResult result;
-    const int status = CheckNcFile(AcTable(), path, {}, result);
-    std::_Exit(status == RecodeOutOfMemory ? 0 : 10 + static_cast<int>(result.summary.motions));
+    RecodeDetails details;
+    const int status = CheckNcFile(AcTable(), path, {}, result, {}, {}, nullptr, &details);
+    if (status == RecodeOutOfMemory && details.failedLine == 2) std::_Exit(0);
+    std::_Exit(10 + static_cast<int>(result.summary.motions));
 }
 
 // A line longer than the memory left ends the check with the out-of-memory
