@@ -304,6 +304,20 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CorpusFindings, ::testing::Values(
                {"frame@3", "pole@11..4421 C", "unreachable@11..22239 B"}, {0, 275, 12, 1}},
     CorpusCase{"SmallVariableAxisClsfOnNutatingHead", "clsf/nx_varaxis_5axis_ust_a.cls", 5, false, 546,
                {"frame@3", "pole@11..152 C", "unreachable@11..659"}, {0, 9, 2, 1}},
+    // TRANS and AROT blocks are frame changes, not motions (65 blocks fewer
+    // than the recoder's reading), and DEF, CYCLE800, the _X_HOME variables
+    // and the X=_X_HOME values are noted as not understood, once per kind.
+    CorpusCase{"SiemensFramesAndVariablesNoted", "nc/siemens_840d_spinner_u5_bc_traori.mpf", 5, true, 2542,
+               {"unsupported@3", "unsupported@9", "unsupported@11", "unsupported@18", "pole@29..1015 C",
+                "jump/swing@1030 B"},
+               {0, 14, 2, 0}},
+    // Lower-case words are read (the recoder's reading found no motion);
+    // the g10 line's expressions and parameters are noted.
+    CorpusCase{"LowerCaseDemoIsRead", "nc/linuxcnc_xyzab_tdr_demo_lowercase.ngc", 5, true, 30,
+               {"pole@8 C", "unsupported@10", "unsupported@10", "jump/swing@21 B"}, {0, 5, 2, 0}},
+    // Tilted-plane words are noted, the o-word loop too; the g0 moves are read.
+    CorpusCase{"NutatingTiltedPlaneNoted", "nc/linuxcnc_nutating_g68_2_incremental.ngc", 5, true, 5,
+               {"unsupported@4", "unsupported@6", "unsupported@6", "pole@9..13 C"}, {0, 0, 1, 0}},
     // Blanks before the slash ("GOTO  /") and numbers split by a '$'
     // continuation are read: the recoder's reading decoded no motion here.
     CorpusCase{"CatiaAptWithBlanksAndContinuations", "clsf/catia_apt_5axis_peening_crlf.aptsource", 1, false, 32,
