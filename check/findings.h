@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "check/check_model.h"
+#include "program/clsf_frame.h"
 
 namespace kinecalc::check {
 
@@ -31,6 +32,7 @@ struct CheckOptions {
     double jumpDegrees = 30.0;  // an axis moving more than this between two motions is a jump
     double poleDegrees = 1.0;   // half-angle of the cone around a pole direction
     Pose start = {0, 0, 0};     // where the machine stands before the first motion
+    ClsfFrame frame = ClsfFrame::AsWritten;  // how a CLSF file's MSYS is taken
 };
 
 // A tool vector turning less than this across a jump reached the same

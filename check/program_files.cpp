@@ -1,18 +1,20 @@
 #include "check/program_files.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cmath>
 #include <cstring>
 #include <optional>
 #include <string_view>
 #include <system_error>
 
-#include "program/address_value.h"
-#include "program/clsf_statement.h"
-#include "program/decimal_scan.h"
+#include "number_text/count_text.h"
+#include "program/clsf_reader.h"
 #include "program/line_reader.h"
-#include "program/nc_modal_state.h"
+#include "program/nc_block_reader.h"
 #include "program/path_text.h"
+#include "program/program_kind.h"
 
 namespace kinecalc::check {
 
@@ -41,41 +43,78 @@ private:
     std::FILE* file_;
 };
 
-bool ScanValue(std::string_view value, double& number) {
-    return !value.empty() && ScanDecimals(value.data(), value.data() + value.size(), &number, 1) == 1;
+MotionType TypeOf(MoveType type) { return type == MoveType::Rapid ? MotionType::Rapid : MotionType::Feed; }
+
+const char* UnsupportedName(ReadNoteKind kind) {
+    switch (kind) {
+    case ReadNoteKind::Expression: return "выражение";
+    case ReadNoteKind::Variable: return "переменная";
+    case ReadNoteKind::Definition: return "определение DEF";
+    case ReadNoteKind::TiltedPlane: return "наклонная плоскость или смена системы координат";
+    case ReadNoteKind::Subprogram: return "подпрограмма, цикл или переход";
+    default: return "";
+    }
 }
 
-// An address letter followed by a number, anywhere in the block.
-bool HasAxisWord(std::string_view line) {
-    const char* end = line.data() + line.size();
-    for (const char* p = line.data(); p < end; ++p) {
-        const char c = *p;
-        if (c != 'X' && c != 'Y' && c != 'Z' && c != 'A' && c != 'B' && c != 'C') continue;
-        double number = 0;
-        if (ScanValue(AddressValueSpanAt(p, end), number)) return true;
+Finding ReaderFinding(const ReadNote& note, const CheckOptions& options) {
+    Finding finding;
+    finding.line = finding.lastLine = note.firstLine;
+    finding.value = static_cast<double>(note.count);
+    const std::string where = "«" + note.sample + "», всего: " + RussianCount(note.count, "строка", "строки", "строк");
+    if (note.kind == ReadNoteKind::Number) {
+        finding.kind = FindingKind::Number;
+        finding.severity = Severity::Error;
+        finding.detail = "число вне диапазона " + where + "; оставлено прежнее значение";
+    } else if (note.kind == ReadNoteKind::Frame) {
+        finding.kind = FindingKind::Frame;
+        finding.severity = Severity::Note;
+        finding.detail = options.frame == ClsfFrame::Absolute
+                             ? "MSYS поворачивает систему координат файла: точки и векторы переведены из неё"
+                             : "MSYS поворачивает систему координат файла: движения прочитаны как записаны";
+    } else {
+        finding.kind = FindingKind::Unsupported;
+        finding.severity = Severity::Note;
+        finding.detail = std::string("не распознано (") + UnsupportedName(note.kind) + "): " + where;
     }
-    return false;
+    return finding;
 }
 
-// The six numbers of a motion statement as the CLSF recoder decodes them; a
-// statement with a number beyond the double range is no motion there either.
-bool MotionVector(std::string_view line, Vector& vector) {
-    const std::optional<ClsfMotion> motion = DecodeClsfMotion(line);
-    if (!motion) return false;
-    for (const double x : motion->point) {
-        if (!std::isfinite(x)) return false;
+// What the reader could not take, and a file that decoded no motion, join
+// the motions' findings in line order.
+void AddReadingFindings(const ReadNotes& notes, const CheckOptions& options, CheckResult& result) {
+    std::vector<Finding> reading;
+    if (result.summary.motions == 0) {
+        Finding empty;
+        empty.kind = FindingKind::Empty;
+        empty.severity = Severity::Error;
+        empty.detail = "движения не распознаны";
+        reading.push_back(empty);
     }
-    for (const double x : motion->vector) {
-        if (!std::isfinite(x)) return false;
+    for (const ReadNote& note : notes.InLineOrder()) reading.push_back(ReaderFinding(note, options));
+    if (reading.empty()) return;
+    for (Finding& finding : reading) {
+        // The plot places a finding at the first motion at or after its line.
+        std::uint64_t low = 0, high = result.plot.Size();
+        while (low < high) {
+            const std::uint64_t middle = low + (high - low) / 2;
+            if (result.plot[middle].line < finding.line) low = middle + 1;
+            else high = middle;
+        }
+        const std::uint64_t last = result.plot.Empty() ? 0 : result.plot.Size() - 1;
+        finding.motion = finding.lastMotion = std::min(low, last);
+        ++result.summary.counts[static_cast<int>(finding.kind)];
     }
-    vector = motion->vector;
-    return true;
+    std::vector<Finding> merged;
+    merged.reserve(result.findings.size() + reading.size());
+    std::merge(reading.begin(), reading.end(), result.findings.begin(), result.findings.end(),
+               std::back_inserter(merged), [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    result.findings = std::move(merged);
 }
 
 // Streams the file's lines to perLine(lineNumber, text); 0 or a negative code.
 template <typename PerLine>
 int ForEachLine(const std::filesystem::path& path, const RecodeProgress& progress, SourceIndex* index,
-                PerLine perLine) {
+                RecodeDetails* details, PerLine perLine) {
     SourceFile source(path);
     if (source.Get() == nullptr) return RecodeReadError;
     LineReader reader(source.Get(), SizeOf(path), progress);
@@ -87,6 +126,10 @@ int ForEachLine(const std::filesystem::path& path, const RecodeProgress& progres
         perLine(++number, line);
         if (index != nullptr && number % SourceIndexStep == 0) index->offsets.push_back(reader.Consumed());
     }
+    if (reader.OutOfMemory()) {
+        if (details != nullptr) details->failedLine = reader.LinesRead() + 1;
+        return RecodeOutOfMemory;
+    }
     if (reader.Cancelled()) return RecodeCancelled;
     if (reader.ReadFailed()) return RecodeReadError;
     return 0;
@@ -95,30 +138,50 @@ int ForEachLine(const std::filesystem::path& path, const RecodeProgress& progres
 }  // namespace
 
 int CheckNcFile(const Machine& machine, const std::filesystem::path& path, const CheckOptions& options,
-                CheckResult& result, const RecodeProgress& progress, const MotionSink& sink, SourceIndex* index) {
+                CheckResult& result, const RecodeProgress& progress, const MotionSink& sink, SourceIndex* index,
+                RecodeDetails* details) {
     const CheckModel model(machine);
     PoseCheck check(model, options, sink);
-    NcModalState state;
-    const int status = ForEachLine(path, progress, index, [&](std::uint64_t number, std::string_view line) {
-        const Pose& pose = state.Apply(line);
-        if (HasAxisWord(line)) check.Add(number, pose);
+    NcBlockReader reader;
+    const int status = ForEachLine(path, progress, index, details, [&](std::uint64_t number, std::string_view line) {
+        const NcBlock& block = reader.Read(number, line);
+        if (!block.motion) return;
+        const double* axes = reader.State().axes;
+        check.Add(number, Pose{axes[3], axes[4], axes[5]}, TypeOf(block.type));
     });
     if (status != 0) return status;
     result = check.Finish();
+    AddReadingFindings(reader.Notes(), options, result);
     return 0;
 }
 
 int CheckClsfFile(const Machine& machine, const std::filesystem::path& path, const CheckOptions& options,
-                  CheckResult& result, const RecodeProgress& progress, const MotionSink& sink, SourceIndex* index) {
+                  CheckResult& result, const RecodeProgress& progress, const MotionSink& sink, SourceIndex* index,
+                RecodeDetails* details) {
     const CheckModel model(machine);
     VectorCheck check(model, options, sink);
-    const int status = ForEachLine(path, progress, index, [&](std::uint64_t number, std::string_view line) {
-        Vector vector;
-        if (MotionVector(line, vector)) check.Add(number, vector);
+    ClsfReader reader(options.frame);
+    auto add = [&] {
+        const ClsfMove& motion = reader.Motion();
+        check.Add(motion.line, motion.vector, TypeOf(motion.type));
+    };
+    const int status = ForEachLine(path, progress, index, details, [&](std::uint64_t number, std::string_view line) {
+        if (reader.Read(number, line)) add();
     });
     if (status != 0) return status;
+    if (reader.Finish()) add();
     result = check.Finish();
+    AddReadingFindings(reader.Notes(), options, result);
     return 0;
+}
+
+int CheckProgramFile(const Machine& machine, const std::filesystem::path& path, const CheckOptions& options,
+                     CheckResult& result, ProgramKind fallback, const RecodeProgress& progress,
+                     const MotionSink& sink, SourceIndex* index, RecodeDetails* details) {
+    const ProgramContent content = DetectProgramFileContent(path);
+    const bool clsf = content == ProgramContent::Clsf || (content == ProgramContent::Unknown && fallback == ProgramKind::Clsf);
+    return clsf ? CheckClsfFile(machine, path, options, result, progress, sink, index, details)
+                : CheckNcFile(machine, path, options, result, progress, sink, index, details);
 }
 
 std::vector<std::string> ReadSourceLines(const std::filesystem::path& path, const SourceIndex& index,

@@ -20,19 +20,31 @@ struct SourceIndex {
     std::vector<std::uint64_t> offsets;  // offsets[n]: where line 1 + n * SourceIndexStep begins
 };
 
-// Motions of an NC program: the blocks with an axis word (X, Y, Z, A, B, C
-// with a number), posed with the modal angles as the recoder follows them.
-// Returns 0, RecodeReadError or RecodeCancelled; result and index are filled
-// on 0.
+// Motions of an NC program: the blocks that move an axis, read with the
+// modal state a controller keeps (program/nc_block_reader.h), posed with
+// their A, B and C. Returns 0, RecodeReadError, RecodeCancelled or
+// RecodeOutOfMemory (details, when given, then names the line); result and
+// index are filled on 0. Constructs the
+// reader could not follow and numbers it could not take are findings
+// (unsupported, number), and a file with no motion gets an "empty" one.
 int CheckNcFile(const Machine& machine, const std::filesystem::path& path, const CheckOptions& options,
                 CheckResult& result, const RecodeProgress& progress = {}, const MotionSink& sink = {},
-                SourceIndex* index = nullptr);
+                SourceIndex* index = nullptr, RecodeDetails* details = nullptr);
 
-// Motions of a CLSF file: the motion statements with six numbers (GOTO,
-// FROM, GOHOME) as the recoder decodes them.
+// Motions of a CLSF file: GOTO (a three-number one keeping the last tool
+// axis), FROM and GOHOME, with their tool vectors as written or, with
+// options.frame Absolute, carried through the file's MSYS
+// (program/clsf_reader.h). Returns and findings as for an NC program, and a
+// frame note for an MSYS that turns the frame.
 int CheckClsfFile(const Machine& machine, const std::filesystem::path& path, const CheckOptions& options,
                   CheckResult& result, const RecodeProgress& progress = {}, const MotionSink& sink = {},
-                  SourceIndex* index = nullptr);
+                  SourceIndex* index = nullptr, RecodeDetails* details = nullptr);
+
+// A file of either kind, told from its content; one that shows neither is
+// read as `fallback` (which then finds no motion in it).
+int CheckProgramFile(const Machine& machine, const std::filesystem::path& path, const CheckOptions& options,
+                     CheckResult& result, ProgramKind fallback = ProgramKind::Nc, const RecodeProgress& progress = {},
+                     const MotionSink& sink = {}, SourceIndex* index = nullptr, RecodeDetails* details = nullptr);
 
 // Lines first..first+count-1 (1-based) of the file, fewer at its end; empty
 // when it cannot be read.

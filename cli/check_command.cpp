@@ -1,5 +1,6 @@
-// kinecalc-cli check --machine M (--nc | --clsf) FILE [--json] [--jump DEG]
+// kinecalc-cli check --machine M [--nc | --clsf] FILE [--json] [--jump DEG]
 //                    [--pole DEG] [--from A,B,C] [--angles OUT.csv]
+//                    [--frame mcs|absolute]
 //                    [--min-severity note|warning|error]
 #include <charconv>
 #include <cmath>
@@ -175,6 +176,7 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
         std::string from;
         std::string angles;
         std::string minSeverity = "note";
+        std::string frame = "mcs";
         std::vector<std::string> machineFiles;
     };
     auto arguments = std::make_shared<Arguments>();
@@ -188,10 +190,10 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
                         "Catalogue row 0..17, or a built-in or own machine's exact name")
         ->required();
     AddMachineFileOption(command, arguments->machineFiles);
-    CLI::Option_group* kind = command->add_option_group("kind", "What FILE holds");
+    CLI::Option_group* kind = command->add_option_group("kind", "What FILE holds (told from its content when neither)");
     kind->add_flag("--nc", arguments->nc, "FILE is an NC program (angles given)");
     kind->add_flag("--clsf", arguments->clsf, "FILE is a CLSF file (tool vectors given)");
-    kind->require_option(1);
+    kind->require_option(0, 1);
     command->add_option("FILE", arguments->file, "The part-program file")->required();
     command->add_flag("--json", arguments->json, "Print one JSON object instead of the text report");
     command->add_option("--jump", arguments->jump, "An axis moving more than DEG between two motions jumps (30)")
@@ -210,6 +212,9 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
     command->add_option("--min-severity", arguments->minSeverity,
                         "Report only findings of this severity and above: note (all), warning or error")
         ->check(CLI::IsMember({"note", "warning", "error"}));
+    command->add_option("--frame", arguments->frame,
+                        "A CLSF file's MSYS: mcs reads the motions as written, absolute carries them through it (mcs)")
+        ->check(CLI::IsMember({"mcs", "absolute"}));
 
     command->callback([arguments, &exitCode] {
         const MachineLoad own = LoadOwnMachines(arguments->machineFiles);
@@ -231,6 +236,7 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
         options.jumpDegrees = arguments->jump;
         options.poleDegrees = arguments->pole;
         if (!arguments->from.empty()) ParseStartPose(arguments->from, options.start);
+        if (arguments->frame == "absolute") options.frame = ClsfFrame::Absolute;
 
         Severity least = Severity::Note;
         check::ParseSeverity(arguments->minSeverity, least);
@@ -263,14 +269,17 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
 
         CheckResult result;
         int status = 0;
+        RecodeDetails details;
         try {
-            status = arguments->nc ? check::CheckNcFile(machine, path, options, result, {}, sink)
-                                   : check::CheckClsfFile(machine, path, options, result, {}, sink);
+            status = arguments->nc     ? check::CheckNcFile(machine, path, options, result, {}, sink, nullptr, &details)
+                     : arguments->clsf ? check::CheckClsfFile(machine, path, options, result, {}, sink, nullptr, &details)
+                                       : check::CheckProgramFile(machine, path, options, result, check::ProgramKind::Nc,
+                                                                 {}, sink, nullptr, &details);
         } catch (const std::bad_alloc&) {
             status = RecodeOutOfMemory;
         }
         if (status == RecodeOutOfMemory) {
-            std::cerr << OutOfMemoryText(1) << "\n";
+            std::cerr << OutOfMemoryText(details.failedLine) << "\n";
             exitCode = ExitFailed;
             return;
         }

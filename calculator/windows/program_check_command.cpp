@@ -57,8 +57,11 @@ QWidget* RunProgramCheck(QWidget* parent, std::shared_ptr<const Machine> machine
     auto result = std::make_shared<check::CheckResult>();
     check::SourceIndex index;
     const std::filesystem::path source = PathFromUtf8(chosen);
-    const int status = nc ? check::CheckNcFile(*machine, source, options, *result, onProgress, {}, &index)
-                          : check::CheckClsfFile(*machine, source, options, *result, onProgress, {}, &index);
+    // The file's content tells what it holds; the method tab only chooses
+    // the file dialog's filter and reads a file that shows neither kind.
+    const int status = check::CheckProgramFile(*machine, source, options, *result,
+                                               nc ? check::ProgramKind::Nc : check::ProgramKind::Clsf, onProgress,
+                                               {}, &index);
     progress.reset();
     if (status == RecodeCancelled) return nullptr;
     if (status != 0) {

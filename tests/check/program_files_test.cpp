@@ -6,6 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "check/angles_csv.h"
 #include "check/program_files.h"
 #include "check_test_support.h"
@@ -89,6 +94,14 @@ const ProgramCase kCases[] = {
     {"NcSwing", AcTable, true, "N10 G90 G1 A-40 C0\nN20 C90\n", {}, {"jump/swing@2 C"}},
     {"NcPolePassage", AcTable, true, "G1 A-10 C0\nA-0.3\nC180\nA-10\n", {}, {"pole@2..3 C", "jump/flip@3 C"}},
     {"NcNothingFound", AcTable, true, "G90 G1 X0 Y0 Z5 A-10 C0\nX10\nA-12 C5\n(END)\nM30\n", {}, {}},
+    // A comment holding a letter and a number is no motion and no angle; a
+    // comment before the words hides none of them.
+    {"NcCommentsHoldNoWords", AcTable, true, "(ROUGH A-30) G1 A-10 C0\n(A20 C300)\nG1 C20 ; C300\n", {}, {}},
+    {"NcLowerCaseWords", AcOneWay, true, "g1 a-5 c0\na15\n", {}, {"limit@2 A"}},
+    {"NcVariableIsNotedNotMisread", AcTable, true, "G1 A-10 C0\nG0 C=_C_HOME\nC10\n", {},
+     {"unsupported@2", "unsupported@2"}},
+    {"NcNumberBeyondTheRangeKeepsThePreviousAngle", AcTable, true, "G1 A-10 C0\nC1e400\nC10\n", {}, {"number@2"}},
+    {"NcWithoutMotionIsEmpty", AcTable, true, "%\nM30\n", {}, {"empty@0"}},
     {"ClsfUnreachableRun", AcOneWay, false, "", {{-20, 0, 0}, {-130, 0, 0}, {-135, 0, 10}, {-20, 0, 10}},
      {"jump/swing@4 A", "unreachable@4..5 A", "jump/swing@6 A"}},
     {"ClsfHalfTurnWithFullTravelStaysContinuous", AcTable, false, "", SweepAcross180(), {}},
@@ -111,6 +124,83 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramFindings, ::testing::ValuesIn([] {
                              return cases;
                          }()),
                          [](const auto& info) { return std::string(info.param->name); });
+
+TEST(ProgramFiles, ReaderFindingsCarryTheirSeverityCountAndText) {
+    const auto path = WriteProgram("reader_findings.nc", "G1 A-10 C0\nC1e400\nG0 C=_C_HOME\nC1e999\nC5\n");
+    CheckResult result;
+    ASSERT_EQ(CheckNcFile(AcTable(), path, {}, result), 0);
+    ASSERT_EQ(result.findings.size(), 3u);
+    const Finding& number = result.findings[0];
+    EXPECT_EQ(number.kind, FindingKind::Number);
+    EXPECT_EQ(number.severity, Severity::Error);
+    EXPECT_EQ(number.value, 2);
+    EXPECT_EQ(number.detail, "число вне диапазона «C1e400», всего: 2 строки; оставлено прежнее значение");
+    EXPECT_EQ(result.findings[1].severity, Severity::Note);
+    EXPECT_EQ(result.findings[1].detail, "не распознано (выражение): «C=_C_HOME», всего: 1 строка");
+    EXPECT_EQ(result.summary.counts[static_cast<int>(FindingKind::Number)], 1u);
+    EXPECT_EQ(result.summary.counts[static_cast<int>(FindingKind::Unsupported)], 2u);
+    EXPECT_EQ(result.summary.motions, 2u);
+    std::filesystem::remove(path);
+}
+
+// The kind comes from the content: a CLSF file given as NC decodes no
+// motion and says so; checked by its content it is read as CLSF, with a
+// three-number GOTO keeping the tool axis.
+TEST(ProgramFiles, FileOfTheOtherKind) {
+    const auto path =
+        WriteProgram("other_kind.cls", "TOOL PATH/T,TOOL,MILL\nGOTO/0,0,0,0.70710678,0,0.70710678\nGOTO/5,0,0\nRAPID\n"
+                                       "GOTO/0,0,0,-0.70710678,0,0.70710678\nFEDRAT/MMPM,100\nGOTO/1,0,0\n");
+    CheckResult asNc;
+    ASSERT_EQ(CheckNcFile(AcTable(), path, {}, asNc), 0);
+    // GOTO is a jump of a program's flow to the NC reader.
+    EXPECT_EQ(FindingTexts(asNc), (std::vector<std::string>{"empty@0", "unsupported@2"}));
+    EXPECT_EQ(asNc.findings[0].severity, Severity::Error);
+    EXPECT_EQ(asNc.findings[0].detail, "движения не распознаны");
+
+    CheckResult detected;
+    ASSERT_EQ(CheckProgramFile(AcTable(), path, {}, detected), 0);
+    EXPECT_EQ(detected.kind, ProgramKind::Clsf);
+    EXPECT_EQ(detected.summary.motions, 4u);
+    ASSERT_EQ(FindingTexts(detected), std::vector<std::string>{"jump/swing@5 C"});
+    std::filesystem::remove(path);
+}
+
+#ifndef _WIN32
+// In a child process: the check of the file with 64 MB of address space to
+// spare; exits 0 when it ends with the out-of-memory code at line 2.
+[[noreturn]] void CheckUnderAddressLimit(const std::filesystem::path& path) {
+    long pages = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr || std::fscanf(statm, "%ld", &pages) != 1) std::_Exit(2);
+    std::fclose(statm);
+    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (64u << 20);
+    const rlimit space{limit, limit};
+    setrlimit(RLIMIT_AS, &space);
+    CheckResult result;
+    RecodeDetails details;
+    const int status = CheckNcFile(AcTable(), path, {}, result, {}, {}, nullptr, &details);
+    if (status == RecodeOutOfMemory && details.failedLine == 2) std::_Exit(0);
+    std::_Exit(10 + static_cast<int>(result.summary.motions));
+}
+
+// A line longer than the memory left ends the check with the out-of-memory
+// code, never with a report of what came before it.
+TEST(ProgramFiles, LineLargerThanMemoryIsOutOfMemory) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's own address space is larger than any limit";
+#endif
+    const auto path = WriteProgram("huge_line.nc", "G1 A-10\n");
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        const std::string chunk(1 << 20, '7');
+        for (int i = 0; i < 160; ++i) out << chunk;
+        out << "\nC10\n";
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(CheckUnderAddressLimit(path), ::testing::ExitedWithCode(0), "");
+    std::filesystem::remove(path);
+}
+#endif
 
 TEST(ProgramFiles, MissingFileCannotBeRead) {
     const Machine& machine = BuiltInMachine(2);
@@ -206,14 +296,32 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CorpusFindings, ::testing::Values(
                {"pole@54 C", "pole@98 C", "jump/swing@154 C"}, {0, 9, 7, 0}},
     // 45-degree head: the file's tool axes are written in a coordinate system
     // whose z points down (k < 0 throughout), which such a head never
-    // reaches: one unreachable run over every motion.
-    CorpusCase{"VariableAxisClsfOnNutatingHead", "clsf/nx_varaxis_5axis_large_ust_a2.cls", 5, false, 4660,
-               {"pole@11 C", "unreachable@11..21020 B", "jump/swing@4441 B"}, {0, 275, 12, 1}},
-    CorpusCase{"SmallVariableAxisClsfOnNutatingHead", "clsf/nx_varaxis_5axis_ust_a.cls", 5, false, 120,
-               {"pole@11 C", "unreachable@11..612", "jump/swing@157 B"}, {0, 9, 2, 1}},
-    // Blanks before the slash ("GOTO  /") are no motion statement for the
-    // recoder either.
-    CorpusCase{"CatiaAptHasNoDecodedMotion", "clsf/catia_apt_5axis_peening_crlf.aptsource", 1, false, 0, {}, {0, 0, 0, 0}}
+    // reaches: one unreachable run over every motion. Three-number GOTOs keep
+    // the last tool axis and are motions (the recoder's reading skipped
+    // them: 4660 and 120 motions), and the MSYS that turns the frame is a
+    // note at its line.
+    CorpusCase{"VariableAxisClsfOnNutatingHead", "clsf/nx_varaxis_5axis_large_ust_a2.cls", 5, false, 20057,
+               {"frame@3", "pole@11..4421 C", "unreachable@11..22239 B"}, {0, 275, 12, 1}},
+    CorpusCase{"SmallVariableAxisClsfOnNutatingHead", "clsf/nx_varaxis_5axis_ust_a.cls", 5, false, 546,
+               {"frame@3", "pole@11..152 C", "unreachable@11..659"}, {0, 9, 2, 1}},
+    // TRANS and AROT blocks are frame changes, not motions (65 blocks fewer
+    // than the recoder's reading), and DEF, CYCLE800, the _X_HOME variables
+    // and the X=_X_HOME values are noted as not understood, once per kind.
+    CorpusCase{"SiemensFramesAndVariablesNoted", "nc/siemens_840d_spinner_u5_bc_traori.mpf", 5, true, 2542,
+               {"unsupported@3", "unsupported@9", "unsupported@11", "unsupported@18", "pole@29..1015 C",
+                "jump/swing@1030 B"},
+               {0, 14, 2, 0}},
+    // Lower-case words are read (the recoder's reading found no motion);
+    // the g10 line's expressions and parameters are noted.
+    CorpusCase{"LowerCaseDemoIsRead", "nc/linuxcnc_xyzab_tdr_demo_lowercase.ngc", 5, true, 30,
+               {"pole@8 C", "unsupported@10", "unsupported@10", "jump/swing@21 B"}, {0, 5, 2, 0}},
+    // Tilted-plane words are noted, the o-word loop too; the g0 moves are read.
+    CorpusCase{"NutatingTiltedPlaneNoted", "nc/linuxcnc_nutating_g68_2_incremental.ngc", 5, true, 5,
+               {"unsupported@4", "unsupported@6", "unsupported@6", "pole@9..13 C"}, {0, 0, 1, 0}},
+    // Blanks before the slash ("GOTO  /") and numbers split by a '$'
+    // continuation are read: the recoder's reading decoded no motion here.
+    CorpusCase{"CatiaAptWithBlanksAndContinuations", "clsf/catia_apt_5axis_peening_crlf.aptsource", 1, false, 32,
+               {"jump/swing@81 A", "jump/swing@89 A"}, {0, 5, 0, 0}}
 ), [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
