@@ -32,4 +32,14 @@ Vector UnitVector(const Vector& v) {
     return {scaled[0] / length, scaled[1] / length, scaled[2] / length};
 }
 
+bool IsDegenerate(const Vector& v) {
+    if (!std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2])) return true;
+    const double largest = std::max({std::fabs(v[0]), std::fabs(v[1]), std::fabs(v[2])});
+    // Scaled first: the squares of a tiny vector underflow.
+    if (!(largest >= DegenerateLength / 2)) return true;
+    const Vector scaled = {v[0] / largest, v[1] / largest, v[2] / largest};
+    return largest * std::sqrt(scaled[0] * scaled[0] + scaled[1] * scaled[1] + scaled[2] * scaled[2]) <
+           DegenerateLength;
+}
+
 }  // namespace kinecalc::check

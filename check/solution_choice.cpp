@@ -1,5 +1,6 @@
 #include "check/solution_choice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,12 +21,24 @@ constexpr double kDegreesToRadians = 0.017453292519943295769;
 double Dot(const Vector& a, const Vector& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 // Whole turns of value that lie within [min, max] (with the limit
-// tolerance); when none does, the one turn nearest to the travel.
-int TurnsWithin(double value, const AxisFacts& axis, double* out, bool& inside) {
+// tolerance); when none does, the one turn nearest to the travel. A travel
+// of more turns than are kept (a table of +-99999 degrees) keeps the turn
+// nearest each angle the axis had at the motion before, so the angles
+// follow the program instead of starting from the lowest turn.
+int TurnsWithin(double value, const AxisFacts& axis, const double* before, int beforeCount, double* out,
+                bool& inside) {
     const double low = std::ceil((axis.min - Eps - value) / kFullTurn);
     const double high = std::floor((axis.max + Eps - value) / kFullTurn);
     int count = 0;
-    for (double k = low; k <= high && count < kMaxTurnsPerAxis; ++k) out[count++] = value + k * kFullTurn;
+    if (high - low < kMaxTurnsPerAxis) {
+        for (double k = low; k <= high; ++k) out[count++] = value + k * kFullTurn;
+    } else {
+        for (int p = 0; p < beforeCount && count < kMaxTurnsPerAxis; ++p) {
+            const double k = std::clamp(std::round((before[p] - value) / kFullTurn), low, high);
+            const double turned = value + k * kFullTurn;
+            if (std::find(out, out + count, turned) == out + count) out[count++] = turned;
+        }
+    }
     inside = count > 0;
     if (inside) return count;
     const double below = value + high * kFullTurn;  // under min
@@ -91,7 +104,10 @@ void CandidateGenerator::AddTurns(const Pose& solution, int fixedSlot, bool reac
             inside[slot] = model_.InLimits(slot, solution[slot]);
             continue;
         }
-        counts[slot] = TurnsWithin(solution[slot], model_.axes[slot], turns[slot], inside[slot]);
+        double before[CandidateCapacity];
+        for (int p = 0; p < previousCount_; ++p) before[p] = previous_[p].pose[slot];
+        counts[slot] =
+            TurnsWithin(solution[slot], model_.axes[slot], before, previousCount_, turns[slot], inside[slot]);
     }
     const bool inLimits = reaches && inside[0] && inside[1] && inside[2];
     for (int a = 0; a < counts[0]; ++a)
@@ -100,6 +116,12 @@ void CandidateGenerator::AddTurns(const Pose& solution, int fixedSlot, bool reac
 }
 
 const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vector& solved) {
+    if (IsDegenerate(vector)) {
+        solved = model_.Forward(previous_[0].pose);
+        unreachable_ = false;
+        count = previousCount_;
+        return previous_;
+    }
     const InverseResult inverse = model_.machine.InverseKeeping(vector, previous_[0].pose);
     solved = inverse.solvedVector;
     currentCount_ = 0;
@@ -157,26 +179,46 @@ const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vect
     return current_;
 }
 
-SolutionChooser::SolutionChooser(const CheckModel& model, const Pose& start)
-    : model_(model), generator_(model, start) {
-    previous_[0] = start;
-    cost_[0] = 0;
+SolutionChooser::SolutionChooser(const CheckModel& model, const CheckOptions& options)
+    : model_(model), jumpDegrees_(options.jumpDegrees), generator_(model, options.start) {
+    previous_[0] = options.start;
 }
 
-void SolutionChooser::Add(const Vector& vector, MotionType /*type*/) {
+// A move is a jump when any axis turns further than the threshold (a NaN
+// threshold switches jumps off, as it does for the findings).
+bool SolutionChooser::IsJump(const Pose& from, const Pose& to) const {
+    for (int n = 0; n < model_.presentCount; ++n) {
+        const int slot = model_.presentSlots[n];
+        if (std::fabs(to[slot] - from[slot]) > jumpDegrees_) return true;
+    }
+    return false;
+}
+
+void SolutionChooser::Add(const Vector& vector, MotionType type) {
     int count = 0;
     Vector solved;
     const Candidate* candidates = generator_.Next(vector, count, solved);
     Links links{};
-    double cost[CandidateCapacity];
+    PathCost cost[CandidateCapacity];
+    // The move from the start pose into the first motion is where the
+    // machine gets ready, never a jump of the program.
+    const bool first = motions_ == 0;
     for (int c = 0; c < count; ++c) {
-        double best = std::numeric_limits<double>::infinity();
+        PathCost best;
+        bool found = false;
         int from = 0;
         for (int p = 0; p < previousCount_; ++p) {
-            const double total = cost_[p] + MoveCost(model_, previous_[p], candidates[c].pose);
-            if (total < best) {  // the earlier candidate wins a tie
+            PathCost total = cost_[p];
+            total.outside += candidates[c].inLimits ? 0 : 1;
+            if (!first && IsJump(previous_[p], candidates[c].pose)) {
+                ++total.jumps;
+                if (type == MotionType::Feed) ++total.feedJumps;
+            }
+            total.travel += MoveCost(model_, previous_[p], candidates[c].pose);
+            if (!found || total < best) {  // the earlier candidate wins a tie
                 best = total;
                 from = p;
+                found = true;
             }
         }
         cost[c] = best;

@@ -92,15 +92,15 @@ const ProgramCase kCases[] = {
     {"ClsfUnreachableRun", AcOneWay, false, "", {{-20, 0, 0}, {-130, 0, 0}, {-135, 0, 10}, {-20, 0, 10}},
      {"jump/swing@4 A", "unreachable@4..5 A", "jump/swing@6 A"}},
     {"ClsfHalfTurnWithFullTravelStaysContinuous", AcTable, false, "", SweepAcross180(), {}},
-    {"ClsfHalfTurnOneWayTiltJumpsOnce", AcHalfTurnOneWay, false, "", SweepAcross180(), {"jump/swing@6 C"}},
+    {"ClsfHalfTurnOneWayTiltJumpsOnce", AcHalfTurnOneWay, false, "", SweepAcross180(), {"jump/unwind@6 C"}},
     {"ClsfHalfTurnBothWaysTiltTakesOtherBranch", AcHalfTurnBothWays, false, "", SweepAcross180(), {}},
     // From 0 the program runs on the branch with A +40 and crosses nothing;
-    // from the other branch it stays there until C must pass 180, where
-    // changing branch is cheaper than the unwind.
+    // from the other branch too: the machine changes branch on its way to
+    // the first motion rather than jump in the cut.
     {"ClsfStartPoseAtZero", AcHalfTurnBothWays, false, "", {{-40, 0, 170}, {-40, 0, 175}, {-40, 0, 185}, {-40, 0, 190}},
      {}},
     {"ClsfStartPoseOnTheOtherBranch", AcHalfTurnBothWays, false, "",
-     {{-40, 0, 170}, {-40, 0, 175}, {-40, 0, 185}, {-40, 0, 190}}, {"jump/swing@5 C"}, {-40, 0, 170}},
+     {{-40, 0, 170}, {-40, 0, 175}, {-40, 0, 185}, {-40, 0, 190}}, {}, {-40, 0, 170}},
     {"ClsfPoleKeepsTheFreeAxis", AcOneWay, false, "", {{-20, 0, 30}, {0, 0, 0}, {-20, 0, 30}}, {"pole@4 C"}},
     {"ClsfNothingFound", AcTable, false, "", {{-20, 0, 30}, {-22, 0, 35}, {-25, 0, 40}}, {}},
 };
@@ -201,16 +201,17 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CorpusFindings, ::testing::Values(
                {"jump/swing@494 C", "jump/swing@978 C", "jump/swing@1462 C"}, {3, 9, 1, 0}},
     // B/C table, B -110..110, C -360..360: 3+2 positionings pass the pole
     // (tool along k) with C turning there; the pole passage tells the turn,
-    // no jump does.
+    // no jump does. B swinging 75 degrees back out of the pole while C turns
+    // (lines 743 and 1846) is a jump of B.
     CorpusCase{"HermleBcOnBcTable", "nc/linuxcnc_boat_xyzbc_hermle_g93.ngc", 8, true, 1821,
-               {"pole@54 C", "pole@98 C", "jump/swing@154 C"}, {0, 9, 7, 0}},
+               {"pole@54 C", "pole@98 C", "jump/swing@154 C"}, {0, 11, 7, 0}},
     // 45-degree head: the file's tool axes are written in a coordinate system
     // whose z points down (k < 0 throughout), which such a head never
     // reaches: one unreachable run over every motion.
     CorpusCase{"VariableAxisClsfOnNutatingHead", "clsf/nx_varaxis_5axis_large_ust_a2.cls", 5, false, 4660,
-               {"pole@11 C", "unreachable@11..21020 B", "jump/swing@4441 B"}, {0, 275, 12, 1}},
+               {"pole@11 C", "unreachable@11..21020 B", "jump/swing@4424 B"}, {0, 274, 12, 1}},
     CorpusCase{"SmallVariableAxisClsfOnNutatingHead", "clsf/nx_varaxis_5axis_ust_a.cls", 5, false, 120,
-               {"pole@11 C", "unreachable@11..612", "jump/swing@157 B"}, {0, 9, 2, 1}},
+               {"pole@11 C", "unreachable@11..612", "jump/swing@155 B"}, {0, 10, 2, 1}},
     // Blanks before the slash ("GOTO  /") are no motion statement for the
     // recoder either.
     CorpusCase{"CatiaAptHasNoDecodedMotion", "clsf/catia_apt_5axis_peening_crlf.aptsource", 1, false, 0, {}, {0, 0, 0, 0}}
