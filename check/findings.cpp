@@ -14,6 +14,9 @@ namespace {
 
 constexpr double kDegreesToRadians = 0.017453292519943295769;
 constexpr double kFullTurn = 360.0;
+// Two tool vectors this close point the same way (a CAM system's rounding
+// at the sixth decimal turns a vector by less).
+constexpr double kSameDirectionDegrees = 1e-3;
 
 double Excess(const AxisFacts& axis, double value, double& limit) {
     if (value < axis.min) {
@@ -340,12 +343,18 @@ void FindingTracker::Push(Finding finding) {
     findings_.push_back(std::move(finding));
 }
 
+// Home is the start pose, or the tool pointing as it did there: for a
+// program of tool vectors (a CLSF's GOHOME) the angles chosen keep the free
+// axis at a pole, so they need not equal the start.
 void FindingTracker::MarkReturnHome() {
     if (!havePrevious_ || rapidTail_ >= summary_.motions) return;
+    bool atStart = true;
     for (int n = 0; n < model_.presentCount; ++n) {
         const int slot = model_.presentSlots[n];
-        if (!EqEps(previous_[slot], options_.start[slot])) return;
+        atStart = atStart && EqEps(previous_[slot], options_.start[slot]);
     }
+    if (!atStart && !(AngleBetweenDegrees(previousVector_, model_.Forward(options_.start)) <= kSameDirectionDegrees))
+        return;
     for (Finding& finding : findings_) {
         if (finding.kind != FindingKind::Jump || finding.motion < rapidTail_) continue;
         finding.severity = Severity::Note;
