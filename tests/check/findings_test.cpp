@@ -92,6 +92,15 @@ TEST(PoseFindingsValues, PoleTurnCountsFromBeforeToAfterTheCone) {
     EXPECT_EQ(result.findings[1].detail, "A +0.00000°, C +180.00000°; инструмент поворачивается на 0.60000°");
 }
 
+TEST(PoseFindingsValues, PoleRunAtTheFirstMotionTurnsFromTheStartPose) {
+    const Machine& machine = BuiltInMachine(2);
+    CheckOptions options;
+    options.start = {-20, 0, 40};
+    const CheckResult result = CheckPoses(machine, {{-0.2, 0, 100}, {-20, 0, 100}}, options);
+    ASSERT_EQ(FindingTexts(result), (std::vector<std::string>{"pole@1 C"}));
+    EXPECT_EQ(result.findings[0].value, 60);
+}
+
 TEST(PoseFindingsValues, SummaryHoldsRangeAndTravelOfPresentAxes) {
     const Machine& machine = BuiltInMachine(2);
     const CheckResult result = CheckPoses(machine, {{-10, 0, 5}, {-30, 0, -5}, {-20, 0, 15}});
