@@ -25,8 +25,8 @@ double Dot(const Vector& a, const Vector& b) { return a[0] * b[0] + a[1] * b[1] 
 // of more turns than are kept (a table of +-99999 degrees) keeps the turn
 // nearest each angle the axis had at the motion before, so the angles
 // follow the program instead of starting from the lowest turn.
-int TurnsWithin(double value, const AxisFacts& axis, const double* before, int beforeCount, double* out,
-                bool& inside) {
+int TurnsWithin(double value, const AxisFacts& axis, const Candidate* before, int beforeCount, int slot,
+                double* out, bool& inside) {
     const double low = std::ceil((axis.min - Eps - value) / kFullTurn);
     const double high = std::floor((axis.max + Eps - value) / kFullTurn);
     int count = 0;
@@ -34,7 +34,7 @@ int TurnsWithin(double value, const AxisFacts& axis, const double* before, int b
         for (double k = low; k <= high; ++k) out[count++] = value + k * kFullTurn;
     } else {
         for (int p = 0; p < beforeCount && count < kMaxTurnsPerAxis; ++p) {
-            const double k = std::clamp(std::round((before[p] - value) / kFullTurn), low, high);
+            const double k = std::clamp(std::round((before[p].pose[slot] - value) / kFullTurn), low, high);
             const double turned = value + k * kFullTurn;
             if (std::find(out, out + count, turned) == out + count) out[count++] = turned;
         }
@@ -104,10 +104,8 @@ void CandidateGenerator::AddTurns(const Pose& solution, int fixedSlot, bool reac
             inside[slot] = model_.InLimits(slot, solution[slot]);
             continue;
         }
-        double before[CandidateCapacity];
-        for (int p = 0; p < previousCount_; ++p) before[p] = previous_[p].pose[slot];
-        counts[slot] =
-            TurnsWithin(solution[slot], model_.axes[slot], before, previousCount_, turns[slot], inside[slot]);
+        counts[slot] = TurnsWithin(solution[slot], model_.axes[slot], previous_, previousCount_, slot, turns[slot],
+                                   inside[slot]);
     }
     const bool inLimits = reaches && inside[0] && inside[1] && inside[2];
     for (int a = 0; a < counts[0]; ++a)

@@ -38,9 +38,9 @@ expect_equal("findings" "${out}" "Machine DMU-125PA, NC program, 4 motions
   A: min 0.00000, max 20.00000, travel 40.00000
   C: min 0.00000, max 90.00000, travel 90.00000
 Findings: 1 limit, 0 jump, 2 pole, 0 unreachable
-  line 1: pole: the tool within 1.00000 degrees of (0.00000, 0.00000, 1.00000) on 1 motion; C turns +0.00000
-  lines 2-3: limit: A above 10.00000 on 2 motions, worst 20.00000
-  line 4: pole: the tool within 1.00000 degrees of (0.00000, 0.00000, 1.00000) on 1 motion; C turns +90.00000
+  line 1: pole: инструмент в пределах 1.00000° от полюса (0.00000, 0.00000, 1.00000), 1 движение; C поворачивается на +0.00000°
+  lines 2-3: limit: A выше предела 10.00000°, худшее значение 20.00000° (2 движения)
+  line 4: pole: инструмент в пределах 1.00000° от полюса (0.00000, 0.00000, 1.00000), 1 движение; C поворачивается на +90.00000°
 ")
 
 run_case("json" 3 --machine 4 --nc faults.nc --json --jump 100 --pole 0.5)
@@ -60,7 +60,7 @@ foreach(field kind line last_line axis value limit detail)
   string(JSON ${field} GET "${out}" findings 1 ${field})
 endforeach()
 expect_equal("json limit finding" "${kind} ${line} ${last_line} ${axis} ${value} ${limit}" "limit 2 3 A 20.0 10.0")
-expect_equal("json limit detail" "${detail}" "A above 10.00000 on 2 motions, worst 20.00000")
+expect_equal("json limit detail" "${detail}" "A выше предела 10.00000°, худшее значение 20.00000° (2 движения)")
 string(JSON kind GET "${out}" findings 2 kind)
 expect_equal("json pole has no class" "${kind}" "pole")
 string(JSON class ERROR_VARIABLE missing GET "${out}" findings 2 class)
