@@ -47,15 +47,6 @@ int TurnsWithin(double value, const AxisFacts& axis, const Candidate* before, in
     return 1;
 }
 
-double MoveCost(const CheckModel& model, const Pose& from, const Pose& to) {
-    double cost = 0;
-    for (int n = 0; n < model.presentCount; ++n) {
-        const int slot = model.presentSlots[n];
-        cost += model.weight[slot] * std::fabs(to[slot] - from[slot]);
-    }
-    return cost;
-}
-
 }  // namespace
 
 CandidateGenerator::CandidateGenerator(const CheckModel& model, const Pose& start)
@@ -183,13 +174,18 @@ SolutionChooser::SolutionChooser(const CheckModel& model, const CheckOptions& op
 }
 
 // A move is a jump when any axis turns further than the threshold (a NaN
-// threshold switches jumps off, as it does for the findings).
-bool SolutionChooser::IsJump(const Pose& from, const Pose& to) const {
+// threshold switches jumps off, as it does for the findings). One walk over
+// the axes gives the weighted travel too.
+bool SolutionChooser::IsJump(const Pose& from, const Pose& to, double& travel) const {
+    bool jump = false;
+    travel = 0;
     for (int n = 0; n < model_.presentCount; ++n) {
         const int slot = model_.presentSlots[n];
-        if (std::fabs(to[slot] - from[slot]) > jumpDegrees_) return true;
+        const double move = std::fabs(to[slot] - from[slot]);
+        travel += model_.weight[slot] * move;
+        jump = jump || move > jumpDegrees_;
     }
-    return false;
+    return jump;
 }
 
 void SolutionChooser::Add(const Vector& vector, MotionType type) {
@@ -206,13 +202,13 @@ void SolutionChooser::Add(const Vector& vector, MotionType type) {
         bool found = false;
         int from = 0;
         for (int p = 0; p < previousCount_; ++p) {
+            double travel = 0;
+            const bool jump = IsJump(previous_[p], candidates[c].pose, travel) && !first;
             PathCost total = cost_[p];
             total.outside += candidates[c].inLimits ? 0 : 1;
-            if (!first && IsJump(previous_[p], candidates[c].pose)) {
-                ++total.jumps;
-                if (type == MotionType::Feed) ++total.feedJumps;
-            }
-            total.travel += MoveCost(model_, previous_[p], candidates[c].pose);
+            total.jumps += jump ? 1 : 0;
+            total.feedJumps += jump && type == MotionType::Feed ? 1 : 0;
+            total.travel += travel;
             if (!found || total < best) {  // the earlier candidate wins a tie
                 best = total;
                 from = p;

@@ -103,7 +103,7 @@ public:
 private:
     using Links = std::array<std::uint8_t, CandidateCapacity>;
 
-    bool IsJump(const Pose& from, const Pose& to) const;
+    bool IsJump(const Pose& from, const Pose& to, double& travel) const;
 
     const CheckModel& model_;
     double jumpDegrees_;
