@@ -207,9 +207,13 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CorpusFindings, ::testing::Values(
                {"pole@54 C", "pole@98 C", "jump/swing@154 C"}, {0, 11, 7, 0}},
     // 45-degree head: the file's tool axes are written in a coordinate system
     // whose z points down (k < 0 throughout), which such a head never
-    // reaches: one unreachable run over every motion.
+    // reaches: one unreachable run over every motion. B swinging 131 degrees
+    // out of the pole at line 4424 (C turning further) is a jump of B; the
+    // choice puts two pairs of jumps in a row (lines 5531-5532, 9758-9759)
+    // into one each, since jumps now weigh before travel.
     CorpusCase{"VariableAxisClsfOnNutatingHead", "clsf/nx_varaxis_5axis_large_ust_a2.cls", 5, false, 4660,
                {"pole@11 C", "unreachable@11..21020 B", "jump/swing@4424 B"}, {0, 274, 12, 1}},
+    // B swinging 40 degrees out of the pole at line 155 is a jump of B.
     CorpusCase{"SmallVariableAxisClsfOnNutatingHead", "clsf/nx_varaxis_5axis_ust_a.cls", 5, false, 120,
                {"pole@11 C", "unreachable@11..612", "jump/swing@155 B"}, {0, 10, 2, 1}},
     // Blanks before the slash ("GOTO  /") are no motion statement for the
