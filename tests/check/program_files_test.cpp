@@ -196,7 +196,9 @@ TEST_P(CorpusFindings, SampleProgramOnAFittingMachine) {
 
 INSTANTIATE_TEST_SUITE_P(Corpus, CorpusFindings, ::testing::Values(
     // A/C table, A -120..10, C -360..360: C runs to -399.805 in three places
-    // and unwinds at the end; every blade starts with a swing of C.
+    // and turns +399.805 into the pole at the end (line 4504: 40 degrees off
+    // a whole turn, so no unwind; the pole passage tells C's turn and A's
+    // 46.6 degrees are the swing); every blade starts with a swing of C.
     CorpusCase{"ImpellerOnAcTable", "nc/linuxcnc_impeller_xyzac_g93.ngc", 4, true, 4492,
                {"jump/swing@494 C", "jump/swing@978 C", "jump/swing@1462 C"}, {3, 9, 1, 0}},
     // B/C table, B -110..110, C -360..360: 3+2 positionings pass the pole
