@@ -193,34 +193,33 @@ void SolutionChooser::Add(const Vector& vector, MotionType type) {
     Vector solved;
     const Candidate* candidates = generator_.Next(vector, count, solved);
     Links links{};
-    PathCost cost[CandidateCapacity];
     // The move from the start pose into the first motion is where the
     // machine gets ready, never a jump of the program.
     const bool first = motions_ == 0;
+    const bool feed = type == MotionType::Feed;
     for (int c = 0; c < count; ++c) {
+        const Pose& to = candidates[c].pose;
         PathCost best;
-        bool found = false;
         int from = 0;
         for (int p = 0; p < previousCount_; ++p) {
             double travel = 0;
-            const bool jump = IsJump(previous_[p], candidates[c].pose, travel) && !first;
-            PathCost total = cost_[p];
-            total.outside += candidates[c].inLimits ? 0 : 1;
-            total.jumps += jump ? 1 : 0;
-            total.feedJumps += jump && type == MotionType::Feed ? 1 : 0;
-            total.travel += travel;
-            if (!found || total < best) {  // the earlier candidate wins a tie
+            const bool jump = IsJump(previous_[p], to, travel) && !first;
+            const PathCost& before = cost_[p];
+            const PathCost total = {before.outside, before.feedJumps + (jump && feed ? 1 : 0),
+                                    before.jumps + (jump ? 1 : 0), before.travel + travel};
+            if (p == 0 || total < best) {  // the earlier candidate wins a tie
                 best = total;
                 from = p;
-                found = true;
             }
         }
-        cost[c] = best;
+        // The same for every way in: counted once the best is known.
+        best.outside += candidates[c].inLimits ? 0 : 1;
+        nextCost_[c] = best;
         links[c] = static_cast<std::uint8_t>(from);
     }
     for (int c = 0; c < count; ++c) {
         previous_[c] = candidates[c].pose;
-        cost_[c] = cost[c];
+        cost_[c] = nextCost_[c];
     }
     previousCount_ = count;
     links_.PushBack(links);

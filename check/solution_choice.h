@@ -110,6 +110,7 @@ private:
     CandidateGenerator generator_;
     Pose previous_[CandidateCapacity];
     PathCost cost_[CandidateCapacity];
+    PathCost nextCost_[CandidateCapacity];  // kept here: a local array would be cleared on every motion
     int previousCount_ = 1;
     std::uint64_t motions_ = 0;
     ChunkedStore<Links, 16384> links_;
