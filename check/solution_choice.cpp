@@ -173,19 +173,14 @@ SolutionChooser::SolutionChooser(const CheckModel& model, const CheckOptions& op
     previous_[0] = options.start;
 }
 
-// A move is a jump when any axis turns further than the threshold (a NaN
-// threshold switches jumps off, as it does for the findings). One walk over
-// the axes gives the weighted travel too.
-bool SolutionChooser::IsJump(const Pose& from, const Pose& to, double& travel) const {
-    bool jump = false;
-    travel = 0;
-    for (int n = 0; n < model_.presentCount; ++n) {
-        const int slot = model_.presentSlots[n];
-        const double move = std::fabs(to[slot] - from[slot]);
-        travel += model_.weight[slot] * move;
-        jump = jump || move > jumpDegrees_;
-    }
-    return jump;
+// Field by field, the counts before the travel. A move is a jump when any
+// axis turns further than the threshold (a NaN threshold switches jumps off,
+// as it does for the findings).
+bool Cheaper(const PathCost& a, const PathCost& b) {
+    if (a.outside != b.outside) return a.outside < b.outside;
+    if (a.feedJumps != b.feedJumps) return a.feedJumps < b.feedJumps;
+    if (a.jumps != b.jumps) return a.jumps < b.jumps;
+    return a.travel < b.travel;
 }
 
 void SolutionChooser::Add(const Vector& vector, MotionType type) {
@@ -195,19 +190,32 @@ void SolutionChooser::Add(const Vector& vector, MotionType type) {
     Links links{};
     // The move from the start pose into the first motion is where the
     // machine gets ready, never a jump of the program.
-    const bool first = motions_ == 0;
-    const bool feed = type == MotionType::Feed;
+    const std::uint64_t jumpWeight = motions_ == 0 ? 0 : 1;
+    const std::uint64_t feedJumpWeight = type == MotionType::Feed ? jumpWeight : 0;
+    // Copied out of the model so that the inner loop keeps them in registers.
+    const int axes = model_.presentCount;
+    int slots[AxisSlots] = {};
+    double weights[AxisSlots] = {};
+    for (int n = 0; n < axes; ++n) {
+        slots[n] = model_.presentSlots[n];
+        weights[n] = model_.weight[slots[n]];
+    }
     for (int c = 0; c < count; ++c) {
         const Pose& to = candidates[c].pose;
         PathCost best;
         int from = 0;
         for (int p = 0; p < previousCount_; ++p) {
             double travel = 0;
-            const bool jump = IsJump(previous_[p], to, travel) && !first;
+            bool jump = false;
+            for (int n = 0; n < axes; ++n) {
+                const double move = std::fabs(to[slots[n]] - previous_[p][slots[n]]);
+                travel += weights[n] * move;
+                jump = jump || move > jumpDegrees_;
+            }
             const PathCost& before = cost_[p];
-            const PathCost total = {before.outside, before.feedJumps + (jump && feed ? 1 : 0),
-                                    before.jumps + (jump ? 1 : 0), before.travel + travel};
-            if (p == 0 || total < best) {  // the earlier candidate wins a tie
+            const PathCost total = {before.outside, before.feedJumps + (jump ? feedJumpWeight : 0),
+                                    before.jumps + (jump ? jumpWeight : 0), before.travel + travel};
+            if (p == 0 || Cheaper(total, best)) {  // the earlier candidate wins a tie
                 best = total;
                 from = p;
             }
@@ -231,7 +239,7 @@ void SolutionChooser::Choose() {
     if (motions_ == 0) return;
     int best = 0;
     for (int c = 1; c < previousCount_; ++c) {
-        if (cost_[c] < cost_[best]) best = c;
+        if (Cheaper(cost_[c], cost_[best])) best = c;
     }
     // Filled from the end: every slot is written before it is read.
     for (std::uint64_t m = 0; m < motions_; ++m) chosen_.PushBack(0);

@@ -82,6 +82,9 @@ struct PathCost {
     friend auto operator<=>(const PathCost&, const PathCost&) = default;
 };
 
+// a < b, the same order as the comparison operators, in fewer steps.
+bool Cheaper(const PathCost& a, const PathCost& b);
+
 class SolutionChooser {
 public:
     // The start pose and the jump threshold come from the options.
@@ -102,8 +105,6 @@ public:
 
 private:
     using Links = std::array<std::uint8_t, CandidateCapacity>;
-
-    bool IsJump(const Pose& from, const Pose& to, double& travel) const;
 
     const CheckModel& model_;
     double jumpDegrees_;
