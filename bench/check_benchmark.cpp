@@ -1,10 +1,11 @@
 // The program check against recoding the same file, on the generated files
 // of a million statements or blocks: time (the check within three times the
 // recoding) and memory per motion (at most 64 bytes, the plot's data
-// included).
+// included), on every catalogue row: the rows differ in how many candidates
+// each motion has and so in what the check costs.
 //
-//   kinecalc-check-bench [--lines N] [--dir FOLDER] [--runs R]
-//   kinecalc-check-bench --check-only clsf|nc SOURCE   (resident memory of one check)
+//   kinecalc-check-bench [--lines N] [--dir FOLDER] [--runs R] [--row N]
+//   kinecalc-check-bench [--row N] --check-only clsf|nc SOURCE   (resident memory of one check)
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "batch/recoders.h"
 #include "bench/sample_programs.h"
@@ -25,8 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The A/C machine "Variaxis-630", as in the recoder benchmark.
-constexpr int kRow = 2;
+// The recoding the check is measured against, as in the recoder benchmark;
+// the check runs on the A/C machine "Variaxis-630" with --check-only.
+constexpr int kDefaultRow = 2;
 constexpr int kScheme = 0;
 
 double Seconds(const std::function<void()>& run) {
@@ -46,18 +49,26 @@ long ResidentKilobytes(const char* field) {
     return 0;
 }
 
-int RunCheck(bool clsf, const fs::path& source, kinecalc::check::CheckResult& result) {
-    const kinecalc::Machine& machine = kinecalc::BuiltInMachine(kRow);
+int RunCheck(int row, bool clsf, const fs::path& source, kinecalc::check::CheckResult& result) {
+    const kinecalc::Machine& machine = kinecalc::BuiltInMachine(row);
     return clsf ? kinecalc::check::CheckClsfFile(machine, source, {}, result)
                 : kinecalc::check::CheckNcFile(machine, source, {}, result);
 }
 
 // Recoding and checking in turns, so that a busy machine slows both alike;
-// the best run of each counts.
-void Compare(const char* kind, bool clsf, const fs::path& source, int runs) {
+// the best run of each counts. Every row given is checked against the same
+// recoding.
+void Compare(const char* kind, bool clsf, const fs::path& source, int runs, const std::vector<int>& rows) {
     const fs::path log = source.string() + ".log";
-    double recodeBest = 1e300, checkBest = 1e300;
-    kinecalc::check::CheckResult result;
+    // Only the figures of each row are kept: a million motions' plot per row
+    // would hold more memory than the check measures.
+    struct Figures {
+        double motions = 0, peakBytes = 0;
+        std::size_t findings = 0;
+    };
+    std::vector<double> checkBest(rows.size(), 1e300);
+    std::vector<Figures> figures(rows.size());
+    double recodeBest = 1e300;
     int lines = 0;
     for (int n = 0; n < runs; ++n) {
         fs::remove(log);
@@ -66,19 +77,27 @@ void Compare(const char* kind, bool clsf, const fs::path& source, int runs) {
                                   lines = clsf ? kinecalc::ConvertClsfFile(kScheme, 1, source, log)
                                                : kinecalc::ConvertNcFile(kScheme, 0, source, log);
                               }));
-        checkBest = std::min(checkBest, Seconds([&] { RunCheck(clsf, source, result); }));
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            kinecalc::check::CheckResult result;
+            checkBest[r] = std::min(checkBest[r], Seconds([&] { RunCheck(rows[r], clsf, source, result); }));
+            figures[r] = {static_cast<double>(result.summary.motions), static_cast<double>(result.peakBytes),
+                          result.findings.size()};
+        }
     }
     fs::remove(log);
-    const double motions = static_cast<double>(result.summary.motions);
-    std::printf("%-4s %8d lines, %8.0f motions | recoding %6.3f s | check %6.3f s (x%.2f of recoding) | "
-                "%5.1f bytes per motion held, plot included | %zu findings\n",
-                kind, lines, motions, recodeBest, checkBest, checkBest / recodeBest,
-                static_cast<double>(result.peakBytes) / motions, result.findings.size());
+    std::printf("%-4s %8d lines | recoding %6.3f s\n", kind, lines, recodeBest);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const Figures& f = figures[r];
+        std::printf("  row %2d %8.0f motions | check %6.3f s (x%.2f of recoding) | "
+                    "%5.1f bytes per motion held, plot included | %zu findings\n",
+                    rows[r], f.motions, checkBest[r], checkBest[r] / recodeBest,
+                    f.motions > 0 ? f.peakBytes / f.motions : 0.0, f.findings);
+    }
 }
 
 int Usage() {
-    std::fputs("usage: kinecalc-check-bench [--lines N] [--dir FOLDER] [--runs R]\n"
-               "       kinecalc-check-bench --check-only clsf|nc SOURCE\n",
+    std::fputs("usage: kinecalc-check-bench [--lines N] [--dir FOLDER] [--runs R] [--row N]\n"
+               "       kinecalc-check-bench [--row N] --check-only clsf|nc SOURCE\n",
                stderr);
     return 2;
 }
@@ -90,9 +109,13 @@ int main(int argc, char** argv) {
     int runs = 3;
     fs::path folder;
     std::string onlyKind, onlyPath;
+    int row = -1;  // every row
     for (int n = 1; n < argc; ++n) {
         const std::string arg = argv[n];
-        if (arg == "--lines" && n + 1 < argc) {
+        if (arg == "--row" && n + 1 < argc) {
+            row = std::atoi(argv[++n]);
+            if (!kinecalc::IsMachineIndex(row)) return Usage();
+        } else if (arg == "--lines" && n + 1 < argc) {
             lines = std::atol(argv[++n]);
         } else if (arg == "--runs" && n + 1 < argc) {
             runs = std::atoi(argv[++n]);
@@ -112,7 +135,7 @@ int main(int argc, char** argv) {
         double seconds = 0;
         const int status = [&] {
             int s = 0;
-            seconds = Seconds([&] { s = RunCheck(onlyKind == "clsf", onlyPath, result); });
+            seconds = Seconds([&] { s = RunCheck(row < 0 ? kDefaultRow : row, onlyKind == "clsf", onlyPath, result); });
             return s;
         }();
         const long peak = ResidentKilobytes("VmHWM:");
@@ -131,8 +154,11 @@ int main(int argc, char** argv) {
     const fs::path nc = folder / "sample.up";
     kinecalc::bench::WriteClsfSample(clsf.string(), lines);
     kinecalc::bench::WriteNcSample(nc.string(), lines);
-    Compare("CLSF", true, clsf, runs);
-    Compare("NC", false, nc, runs);
+    std::vector<int> rows;
+    for (int r = 0; r < kinecalc::MachineCount; ++r)
+        if (row < 0 || r == row) rows.push_back(r);
+    Compare("CLSF", true, clsf, runs, rows);
+    Compare("NC", false, nc, runs, rows);
     if (ownFolder) fs::remove_all(folder);
     return 0;
 }

@@ -32,4 +32,17 @@ Vector UnitVector(const Vector& v) {
     return {scaled[0] / length, scaled[1] / length, scaled[2] / length};
 }
 
+bool IsDegenerate(const Vector& v) {
+    // Every vector a CAM system writes passes here at once.
+    const double squared = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
+    if (squared >= DegenerateLength * DegenerateLength && squared <= 1e300) return false;
+    if (!std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2])) return true;
+    const double largest = std::max({std::fabs(v[0]), std::fabs(v[1]), std::fabs(v[2])});
+    // Scaled first: the squares of a tiny vector underflow.
+    if (!(largest >= DegenerateLength / 2)) return true;
+    const Vector scaled = {v[0] / largest, v[1] / largest, v[2] / largest};
+    return largest * std::sqrt(scaled[0] * scaled[0] + scaled[1] * scaled[1] + scaled[2] * scaled[2]) <
+           DegenerateLength;
+}
+
 }  // namespace kinecalc::check

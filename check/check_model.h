@@ -58,4 +58,16 @@ using kinecalc::AngleBetweenDegrees;
 // vector, as the machines solve it.
 Vector UnitVector(const Vector& v);
 
+// A tool vector shorter than this has no direction to point along. CAM
+// systems write unit vectors rounded at the sixth to tenth decimal, so a
+// real tool axis is 1 long within about 1e-6; one a thousand times shorter
+// is a zero vector written with noise. At that length a sixth-decimal
+// rounding already turns the direction by 0.03 degrees, and at 1e-4 by
+// 0.3 degrees, past what the check calls reached: no angle taken from it
+// could be trusted.
+inline constexpr double DegenerateLength = 1e-3;
+
+// Zero, too short for a direction, or not a number.
+bool IsDegenerate(const Vector& v);
+
 }  // namespace kinecalc::check

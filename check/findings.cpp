@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/tolerance.h"
+#include "number_text/count_text.h"
 
 namespace kinecalc::check {
 
@@ -13,6 +14,9 @@ namespace {
 
 constexpr double kDegreesToRadians = 0.017453292519943295769;
 constexpr double kFullTurn = 360.0;
+// Two tool vectors this close point the same way (a CAM system's rounding
+// at the sixth decimal turns a vector by less).
+constexpr double kSameDirectionDegrees = 1e-3;
 
 double Excess(const AxisFacts& axis, double value, double& limit) {
     if (value < axis.min) {
@@ -22,6 +26,10 @@ double Excess(const AxisFacts& axis, double value, double& limit) {
     limit = axis.max;
     return value > axis.max ? value - axis.max : 0.0;
 }
+
+std::string Motions(std::uint64_t count) { return RussianCount(count, "движение", "движения", "движений"); }
+
+std::string Degrees(double value, bool sign = false) { return DegreesText(value, sign) + "°"; }
 
 }  // namespace
 
@@ -78,9 +86,11 @@ FindingTracker::FindingTracker(const CheckModel& model, const CheckOptions& opti
     : model_(model), options_(options), limitRuns_(limitRuns),
       poleCosine_(std::cos(options.poleDegrees * kDegreesToRadians)) {}
 
-void FindingTracker::Add(std::uint64_t line, const Pose& pose, const Vector& vector, MotionType /*type*/,
-                         bool reachable, double reachOff) {
+void FindingTracker::Add(std::uint64_t line, const Pose& pose, const Vector& vector, MotionType type,
+                         bool reachable, double reachOff, bool degenerate) {
     const std::uint64_t motion = summary_.motions;
+    type_ = type;
+    if (type != MotionType::Rapid) rapidTail_ = motion + 1;
     for (int n = 0; n < model_.presentCount; ++n) {
         const int slot = model_.presentSlots[n];
         AxisSummary& axis = summary_.axes[slot];
@@ -94,6 +104,7 @@ void FindingTracker::Add(std::uint64_t line, const Pose& pose, const Vector& vec
     }
     if (limitRuns_) TrackLimits(line, pose);
     TrackUnreachable(line, pose, reachable, reachOff);
+    TrackDegenerate(line, degenerate);
     const int pole = PoleAround(vector);
     if (havePrevious_) TrackJump(line, pose, vector, pole);
     TrackPole(line, pose, pole);
@@ -103,8 +114,33 @@ void FindingTracker::Add(std::uint64_t line, const Pose& pose, const Vector& vec
     ++summary_.motions;
 }
 
-void FindingTracker::TrackLimits(std::uint64_t line, const Pose& pose) {
+void FindingTracker::Extend(Run& run, std::uint64_t line) {
     const std::uint64_t motion = summary_.motions;
+    if (!run.open) {
+        run = Run{};
+        run.open = true;
+        run.line = line;
+        run.motion = motion;
+        run.type = type_;
+    }
+    run.lastLine = line;
+    run.lastMotion = motion;
+    run.feed = run.feed || type_ == MotionType::Feed;
+}
+
+Finding FindingTracker::RunFinding(FindingKind kind, const Run& run) const {
+    Finding finding;
+    finding.kind = kind;
+    finding.line = run.line;
+    finding.lastLine = run.lastLine;
+    finding.motion = run.motion;
+    finding.lastMotion = run.lastMotion;
+    finding.motionType = run.type;
+    finding.severity = Severity::Error;
+    return finding;
+}
+
+void FindingTracker::TrackLimits(std::uint64_t line, const Pose& pose) {
     for (int n = 0; n < model_.presentCount; ++n) {
         const int slot = model_.presentSlots[n];
         Run& run = limit_[slot];
@@ -114,15 +150,9 @@ void FindingTracker::TrackLimits(std::uint64_t line, const Pose& pose) {
         }
         double limit = 0;
         const double excess = Excess(model_.axes[slot], pose[slot], limit);
-        if (!run.open) {
-            run = Run{};
-            run.open = true;
-            run.line = line;
-            run.motion = motion;
-            run.axis = slot;
-        }
-        run.lastLine = line;
-        run.lastMotion = motion;
+        const bool opening = !run.open;
+        Extend(run, line);
+        if (opening) run.axis = slot;
         if (excess > run.excess) {
             run.excess = excess;
             run.value = pose[slot];
@@ -133,20 +163,14 @@ void FindingTracker::TrackLimits(std::uint64_t line, const Pose& pose) {
 
 void FindingTracker::CloseLimitRun(int slot) {
     Run& run = limit_[slot];
-    Finding finding;
-    finding.kind = FindingKind::Limit;
-    finding.line = run.line;
-    finding.lastLine = run.lastLine;
-    finding.motion = run.motion;
-    finding.lastMotion = run.lastMotion;
+    Finding finding = RunFinding(FindingKind::Limit, run);
     finding.axis = slot;
     finding.value = run.value;
     finding.hasLimit = true;
     finding.limit = run.limit;
     const std::uint64_t count = run.lastMotion - run.motion + 1;
-    finding.detail = AxisName(slot) + (run.value < run.limit ? " below " : " above ") + DegreesText(run.limit) +
-                     " on " + std::to_string(count) + (count == 1 ? " motion" : " motions") + ", worst " +
-                     DegreesText(run.value);
+    finding.detail = AxisName(slot) + (run.value < run.limit ? " ниже предела " : " выше предела ") +
+                     Degrees(run.limit) + ", худшее значение " + Degrees(run.value) + " (" + Motions(count) + ")";
     Push(std::move(finding));
     run.open = false;
 }
@@ -157,15 +181,7 @@ void FindingTracker::TrackUnreachable(std::uint64_t line, const Pose& pose, bool
         if (run.open) CloseUnreachableRun();
         return;
     }
-    const std::uint64_t motion = summary_.motions;
-    if (!run.open) {
-        run = Run{};
-        run.open = true;
-        run.line = line;
-        run.motion = motion;
-    }
-    run.lastLine = line;
-    run.lastMotion = motion;
+    Extend(run, line);
     // The axis furthest outside its travel is the one to blame; a vector the
     // machine cannot point along at all is measured by how far off it stays.
     for (int n = 0; n < model_.presentCount; ++n) {
@@ -185,24 +201,35 @@ void FindingTracker::TrackUnreachable(std::uint64_t line, const Pose& pose, bool
 
 void FindingTracker::CloseUnreachableRun() {
     Run& run = unreachable_;
-    Finding finding;
-    finding.kind = FindingKind::Unreachable;
-    finding.line = run.line;
-    finding.lastLine = run.lastLine;
-    finding.motion = run.motion;
-    finding.lastMotion = run.lastMotion;
+    Finding finding = RunFinding(FindingKind::Unreachable, run);
     finding.axis = run.axis;
     finding.value = run.value;
     finding.hasLimit = run.hasLimit;
     finding.limit = run.limit;
-    const std::uint64_t count = run.lastMotion - run.motion + 1;
-    const std::string motions = std::to_string(count) + (count == 1 ? " motion" : " motions");
+    const std::string motions = Motions(run.lastMotion - run.motion + 1);
     if (run.axis >= 0)
-        finding.detail = "no solution within the travel on " + motions + "; " + AxisName(run.axis) + " reaches " +
-                         DegreesText(run.value) + ", nearest limit " + DegreesText(run.limit);
+        finding.detail = "нет решения в пределах хода (" + motions + "): " + AxisName(run.axis) + " доходит до " +
+                         Degrees(run.value) + ", ближайший предел " + Degrees(run.limit);
     else
-        finding.detail = "the tool vector is out of the machine's reach on " + motions + ", up to " +
-                         DegreesText(run.value) + " degrees off";
+        finding.detail = "вектор инструмента вне досягаемости, отклонение до " + Degrees(run.value) + " (" +
+                         motions + ")";
+    Push(std::move(finding));
+    run.open = false;
+}
+
+void FindingTracker::TrackDegenerate(std::uint64_t line, bool degenerate) {
+    if (degenerate)
+        Extend(degenerate_, line);
+    else if (degenerate_.open)
+        CloseDegenerateRun();
+}
+
+void FindingTracker::CloseDegenerateRun() {
+    Run& run = degenerate_;
+    Finding finding = RunFinding(FindingKind::Degenerate, run);
+    finding.detail = "вектор инструмента короче " + DegreesText(DegenerateLength) +
+                     ": направления нет, станок остаётся в прежнем положении (" +
+                     Motions(run.lastMotion - run.motion + 1) + ")";
     Push(std::move(finding));
     run.open = false;
 }
@@ -227,23 +254,41 @@ void FindingTracker::TrackJump(std::uint64_t line, const Pose& pose, const Vecto
         }
     }
     if (axis < 0 || !(largest > options_.jumpDegrees)) return;
-    bool wholeTurn = false;
+    // An axis that comes back within the threshold of where it stood, a
+    // whole number of turns away, unwinds: a 350-degree table turn between
+    // poses 10 degrees apart is an unwind, not a swing.
+    bool unwinds = false;
     std::string moves;
     for (int n = 0; n < model_.presentCount; ++n) {
         const int slot = model_.presentSlots[n];
         const double move = pose[slot] - previous_[slot];
-        wholeTurn = wholeTurn || GeEps(std::fabs(move), kFullTurn);
+        const double turns = std::round(move / kFullTurn);
+        unwinds = unwinds || (turns != 0 && std::fabs(move - turns * kFullTurn) <= options_.jumpDegrees);
         if (!moves.empty()) moves += ", ";
-        moves += AxisName(slot) + " " + DegreesText(move, true);
+        moves += AxisName(slot) + " " + Degrees(move, true);
     }
     const double toolTurn = AngleBetweenDegrees(previousVector_, vector);
-    const JumpClass jumpClass = wholeTurn                        ? JumpClass::Unwind
+    const JumpClass jumpClass = unwinds                          ? JumpClass::Unwind
                                 : toolTurn < FlipToolTurnDegrees ? JumpClass::Flip
                                                                  : JumpClass::Swing;
     // Into, inside and out of a pole passage the free axis may turn: the
-    // passage's own finding tells how far.
+    // passage's own finding tells how far. Another axis swinging there is
+    // still a jump.
     const int passage = pole >= 0 ? pole : pole_.open ? pole_.pole : -1;
-    if (jumpClass == JumpClass::Swing && passage >= 0 && axis == model_.poles[passage].freeSlot) return;
+    if (jumpClass == JumpClass::Swing && passage >= 0 && axis == model_.poles[passage].freeSlot) {
+        const int freeSlot = axis;
+        axis = -1;
+        largest = 0;
+        for (int n = 0; n < model_.presentCount; ++n) {
+            const int slot = model_.presentSlots[n];
+            const double move = std::fabs(pose[slot] - previous_[slot]);
+            if (slot != freeSlot && move > largest) {
+                largest = move;
+                axis = slot;
+            }
+        }
+        if (axis < 0 || !(largest > options_.jumpDegrees)) return;
+    }
     Finding finding;
     finding.kind = FindingKind::Jump;
     finding.jumpClass = jumpClass;
@@ -251,7 +296,11 @@ void FindingTracker::TrackJump(std::uint64_t line, const Pose& pose, const Vecto
     finding.motion = finding.lastMotion = summary_.motions;
     finding.axis = axis;
     finding.value = pose[axis] - previous_[axis];
-    finding.detail = moves + "; the tool turns " + DegreesText(toolTurn) + " degrees";
+    // A jump in the cut marks the surface or breaks the tool; at a rapid it
+    // costs time.
+    finding.motionType = type_;
+    finding.severity = type_ == MotionType::Feed ? Severity::Error : Severity::Warning;
+    finding.detail = moves + "; инструмент поворачивается на " + Degrees(toolTurn);
     Push(std::move(finding));
 }
 
@@ -261,37 +310,30 @@ void FindingTracker::TrackPole(std::uint64_t line, const Pose& pose, int inside)
     if (inside < 0) return;
     if (!run.open) {
         const int freeSlot = model_.poles[inside].freeSlot;
-        run = Run{};
-        run.open = true;
+        Extend(run, line);
         run.pole = inside;
         run.axis = freeSlot;
-        run.line = line;
-        run.motion = summary_.motions;
         // The turn is counted from where the free axis stood before the tool
-        // came into the cone.
-        run.before = havePrevious_ ? previous_[freeSlot] : pose[freeSlot];
+        // came into the cone: the motion before, or the start pose.
+        run.before = havePrevious_ ? previous_[freeSlot] : options_.start[freeSlot];
     }
-    run.lastLine = line;
-    run.lastMotion = summary_.motions;
+    Extend(run, line);
     run.value = pose[run.axis];
 }
 
 void FindingTracker::ClosePoleRun(double after) {
     Run& run = pole_;
-    Finding finding;
-    finding.kind = FindingKind::Pole;
-    finding.line = run.line;
-    finding.lastLine = run.lastLine;
-    finding.motion = run.motion;
-    finding.lastMotion = run.lastMotion;
+    Finding finding = RunFinding(FindingKind::Pole, run);
+    // The free axis turning while the tool cuts leaves a mark; during
+    // positioning it only costs time.
+    finding.severity = run.feed ? Severity::Warning : Severity::Note;
     finding.axis = run.axis;
     finding.value = after - run.before;
     const Vector& d = model_.poles[run.pole].direction;
-    const std::uint64_t count = run.lastMotion - run.motion + 1;
-    finding.detail = "the tool within " + DegreesText(options_.poleDegrees) + " degrees of (" +
+    finding.detail = "инструмент в пределах " + Degrees(options_.poleDegrees) + " от полюса (" +
                      DegreesText(d[0] + 0.0) + ", " + DegreesText(d[1] + 0.0) + ", " + DegreesText(d[2] + 0.0) +
-                     ") on " + std::to_string(count) + (count == 1 ? " motion" : " motions") + "; " +
-                     AxisName(run.axis) + " turns " + DegreesText(finding.value, true);
+                     "), " + Motions(run.lastMotion - run.motion + 1) + "; " + AxisName(run.axis) +
+                     " поворачивается на " + Degrees(finding.value, true);
     Push(std::move(finding));
     run.open = false;
 }
@@ -301,12 +343,33 @@ void FindingTracker::Push(Finding finding) {
     findings_.push_back(std::move(finding));
 }
 
+// Home is the start pose, or the tool pointing as it did there: for a
+// program of tool vectors (a CLSF's GOHOME) the angles chosen keep the free
+// axis at a pole, so they need not equal the start.
+void FindingTracker::MarkReturnHome() {
+    if (!havePrevious_ || rapidTail_ >= summary_.motions) return;
+    bool atStart = true;
+    for (int n = 0; n < model_.presentCount; ++n) {
+        const int slot = model_.presentSlots[n];
+        atStart = atStart && EqEps(previous_[slot], options_.start[slot]);
+    }
+    if (!atStart && !(AngleBetweenDegrees(previousVector_, model_.Forward(options_.start)) <= kSameDirectionDegrees))
+        return;
+    for (Finding& finding : findings_) {
+        if (finding.kind != FindingKind::Jump || finding.motion < rapidTail_) continue;
+        finding.severity = Severity::Note;
+        finding.detail += "; возврат в исходное положение";
+    }
+}
+
 void FindingTracker::Finish() {
     for (int slot = 0; slot < AxisSlots; ++slot) {
         if (limit_[slot].open) CloseLimitRun(slot);
     }
     if (unreachable_.open) CloseUnreachableRun();
+    if (degenerate_.open) CloseDegenerateRun();
     if (pole_.open) ClosePoleRun(pole_.value);
+    MarkReturnHome();
     std::stable_sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) {
         return a.line != b.line ? a.line < b.line : a.kind < b.kind;
     });

@@ -86,14 +86,17 @@ public:
     FindingTracker(const CheckModel& model, const CheckOptions& options, bool limitRuns);
 
     // The next motion: its source line, exact pose and tool vector (of unit
-    // length up to rounding),
+    // length up to rounding), whether the machine moves there at rapid,
     // and for a chosen solution whether any solution within the limits
     // reached it; reachOff is the angle between the wanted and the reached
-    // vector when the machine cannot point the tool there at all.
+    // vector when the machine cannot point the tool there at all. A
+    // degenerate motion (a tool vector of no direction) comes with the pose
+    // the machine kept.
     void Add(std::uint64_t line, const Pose& pose, const Vector& vector, MotionType type = MotionType::Feed,
-             bool reachable = true, double reachOff = 0);
+             bool reachable = true, double reachOff = 0, bool degenerate = false);
 
-    // Closes the open runs and orders the findings by line.
+    // Closes the open runs, marks the return home and orders the findings
+    // by line.
     void Finish();
 
     const std::vector<Finding>& Findings() const { return findings_; }
@@ -107,10 +110,20 @@ private:
         double value = 0, limit = 0, excess = -1, before = 0;
         int pole = -1;
         bool hasLimit = false;
+        MotionType type = MotionType::Feed;  // of the run's first motion
+        bool feed = false;                   // any motion of the run at feed
     };
+
+    // Opens the run at the current motion when it is closed, and extends it.
+    void Extend(Run& run, std::uint64_t line);
 
     void TrackLimits(std::uint64_t line, const Pose& pose);
     void TrackUnreachable(std::uint64_t line, const Pose& pose, bool reachable, double reachOff);
+    void TrackDegenerate(std::uint64_t line, bool degenerate);
+    void CloseDegenerateRun();
+    // Jumps into the closing rapid motions that bring the machine back to the
+    // start pose are the end of the program, not a fault of it.
+    void MarkReturnHome();
     // The pole whose cone holds the vector, -1 when none.
     int PoleAround(const Vector& vector) const;
     void TrackJump(std::uint64_t line, const Pose& pose, const Vector& vector, int pole);
@@ -118,6 +131,7 @@ private:
     void CloseLimitRun(int slot);
     void CloseUnreachableRun();
     void ClosePoleRun(double after);
+    Finding RunFinding(FindingKind kind, const Run& run) const;
     void Push(Finding finding);
     const std::string& AxisName(int slot) const { return model_.axes[slot].name; }
 
@@ -129,7 +143,10 @@ private:
     CheckSummary summary_;
     Run limit_[AxisSlots];
     Run unreachable_;
+    Run degenerate_;
     Run pole_;
+    MotionType type_ = MotionType::Feed;  // of the motion being added
+    std::uint64_t rapidTail_ = 0;         // first motion of the closing run of rapids
     bool havePrevious_ = false;
     Pose previous_ = {};
     Vector previousVector_ = {};

@@ -19,6 +19,16 @@ PlotMotion MakePlotMotion(std::uint64_t line, const Pose& pose, const Vector& ve
             TiltDegrees(vector)};
 }
 
+// Each axis held at the end of its travel it would pass.
+Pose NearestInTravel(const CheckModel& model, Pose pose) {
+    for (int n = 0; n < model.presentCount; ++n) {
+        const int slot = model.presentSlots[n];
+        const AxisFacts& axis = model.axes[slot];
+        if (!model.InLimits(slot, pose[slot])) pose[slot] = std::clamp(pose[slot], axis.min, axis.max);
+    }
+    return pose;
+}
+
 }  // namespace
 
 float TiltDegrees(const Vector& v) {
@@ -51,10 +61,10 @@ CheckResult PoseCheck::Finish() {
 }
 
 VectorCheck::VectorCheck(const CheckModel& model, const CheckOptions& options, MotionSink sink)
-    : model_(model), options_(options), sink_(std::move(sink)), chooser_(model, options.start) {}
+    : model_(model), options_(options), sink_(std::move(sink)), chooser_(model, options) {}
 
 void VectorCheck::Add(std::uint64_t line, const Vector& vector, MotionType type) {
-    kept_.PushBack({line, vector, type});
+    kept_.PushBack({(line & ~kRapidBit) | (type == MotionType::Rapid ? kRapidBit : 0), vector});
     chooser_.Add(vector, type);
 }
 
@@ -70,16 +80,23 @@ CheckResult VectorCheck::Finish() {
     CandidateGenerator generator(model_, options_.start);
     for (std::uint64_t m = 0; m < kept_.Size(); ++m) {
         const Kept& motion = kept_[m];
+        const std::uint64_t line = motion.lineAndType & ~kRapidBit;
+        const MotionType type = (motion.lineAndType & kRapidBit) != 0 ? MotionType::Rapid : MotionType::Feed;
         int count = 0;
         Vector solved;
         const Candidate* candidates = generator.Next(motion.vector, count, solved);
         const Candidate& chosen = candidates[chooser_.Chosen(m)];
         const Pose& pose = chosen.pose;
+        const bool reachable = !generator.LastUnreachable();
         const Vector reached = model_.Forward(pose);
         const double missed = chosen.reaches ? 0.0 : MissedDegrees(motion.vector, reached);
-        tracker.Add(motion.line, pose, reached, motion.type, !generator.LastUnreachable(), missed);
-        result.plot.PushBack(MakePlotMotion(motion.line, pose, reached));
-        if (sink_) sink_(motion.line, pose, reached);
+        tracker.Add(line, pose, reached, type, reachable, missed, IsDegenerate(motion.vector));
+        // The findings tell how far outside the travel an unreachable motion
+        // would go; the plot and the angles show where the machine can stand.
+        const Pose shown = reachable ? pose : NearestInTravel(model_, pose);
+        const Vector shownVector = reachable ? reached : model_.Forward(shown);
+        result.plot.PushBack(MakePlotMotion(line, shown, shownVector));
+        if (sink_) sink_(line, shown, shownVector);
     }
     tracker.Finish();
     result.summary = tracker.Summary();

@@ -65,11 +65,13 @@ public:
     CheckResult Finish();
 
 private:
+    // The motion type rides in the line's top bit: no source has 2^63 lines,
+    // and a separate byte would pad every kept motion by eight.
     struct Kept {
-        std::uint64_t line;
+        std::uint64_t lineAndType;
         Vector vector;
-        MotionType type;
     };
+    static constexpr std::uint64_t kRapidBit = std::uint64_t{1} << 63;
 
     const CheckModel& model_;
     CheckOptions options_;

@@ -1,5 +1,6 @@
 #include "check/solution_choice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,27 +21,30 @@ constexpr double kDegreesToRadians = 0.017453292519943295769;
 double Dot(const Vector& a, const Vector& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 // Whole turns of value that lie within [min, max] (with the limit
-// tolerance); when none does, the one turn nearest to the travel.
-int TurnsWithin(double value, const AxisFacts& axis, double* out, bool& inside) {
+// tolerance); when none does, the one turn nearest to the travel. A travel
+// of more turns than are kept (a table of +-99999 degrees) keeps the turn
+// nearest each angle the axis had at the motion before, so the angles
+// follow the program instead of starting from the lowest turn.
+int TurnsWithin(double value, const AxisFacts& axis, const Candidate* before, int beforeCount, int slot,
+                double* out, bool& inside) {
     const double low = std::ceil((axis.min - Eps - value) / kFullTurn);
     const double high = std::floor((axis.max + Eps - value) / kFullTurn);
     int count = 0;
-    for (double k = low; k <= high && count < kMaxTurnsPerAxis; ++k) out[count++] = value + k * kFullTurn;
+    if (high - low < kMaxTurnsPerAxis) {
+        for (double k = low; k <= high; ++k) out[count++] = value + k * kFullTurn;
+    } else {
+        for (int p = 0; p < beforeCount && count < kMaxTurnsPerAxis; ++p) {
+            const double k = std::clamp(std::round((before[p].pose[slot] - value) / kFullTurn), low, high);
+            const double turned = value + k * kFullTurn;
+            if (std::find(out, out + count, turned) == out + count) out[count++] = turned;
+        }
+    }
     inside = count > 0;
     if (inside) return count;
     const double below = value + high * kFullTurn;  // under min
     const double above = value + low * kFullTurn;   // over max
     out[0] = axis.min - below <= above - axis.max ? below : above;
     return 1;
-}
-
-double MoveCost(const CheckModel& model, const Pose& from, const Pose& to) {
-    double cost = 0;
-    for (int n = 0; n < model.presentCount; ++n) {
-        const int slot = model.presentSlots[n];
-        cost += model.weight[slot] * std::fabs(to[slot] - from[slot]);
-    }
-    return cost;
 }
 
 }  // namespace
@@ -91,7 +95,8 @@ void CandidateGenerator::AddTurns(const Pose& solution, int fixedSlot, bool reac
             inside[slot] = model_.InLimits(slot, solution[slot]);
             continue;
         }
-        counts[slot] = TurnsWithin(solution[slot], model_.axes[slot], turns[slot], inside[slot]);
+        counts[slot] = TurnsWithin(solution[slot], model_.axes[slot], previous_, previousCount_, slot, turns[slot],
+                                   inside[slot]);
     }
     const bool inLimits = reaches && inside[0] && inside[1] && inside[2];
     for (int a = 0; a < counts[0]; ++a)
@@ -100,6 +105,12 @@ void CandidateGenerator::AddTurns(const Pose& solution, int fixedSlot, bool reac
 }
 
 const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vector& solved) {
+    if (IsDegenerate(vector)) {
+        solved = model_.Forward(previous_[0].pose);
+        unreachable_ = false;
+        count = previousCount_;
+        return previous_;
+    }
     const InverseResult inverse = model_.machine.InverseKeeping(vector, previous_[0].pose);
     solved = inverse.solvedVector;
     currentCount_ = 0;
@@ -157,34 +168,66 @@ const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vect
     return current_;
 }
 
-SolutionChooser::SolutionChooser(const CheckModel& model, const Pose& start)
-    : model_(model), generator_(model, start) {
-    previous_[0] = start;
-    cost_[0] = 0;
+SolutionChooser::SolutionChooser(const CheckModel& model, const CheckOptions& options)
+    : model_(model), jumpDegrees_(options.jumpDegrees), generator_(model, options.start) {
+    previous_[0] = options.start;
 }
 
-void SolutionChooser::Add(const Vector& vector, MotionType /*type*/) {
+// Field by field, the counts before the travel. A move is a jump when any
+// axis turns further than the threshold (a NaN threshold switches jumps off,
+// as it does for the findings).
+bool Cheaper(const PathCost& a, const PathCost& b) {
+    if (a.outside != b.outside) return a.outside < b.outside;
+    if (a.feedJumps != b.feedJumps) return a.feedJumps < b.feedJumps;
+    if (a.jumps != b.jumps) return a.jumps < b.jumps;
+    return a.travel < b.travel;
+}
+
+void SolutionChooser::Add(const Vector& vector, MotionType type) {
     int count = 0;
     Vector solved;
     const Candidate* candidates = generator_.Next(vector, count, solved);
     Links links{};
-    double cost[CandidateCapacity];
+    // The move from the start pose into the first motion is where the
+    // machine gets ready, never a jump of the program.
+    const std::uint64_t jumpWeight = motions_ == 0 ? 0 : 1;
+    const std::uint64_t feedJumpWeight = type == MotionType::Feed ? jumpWeight : 0;
+    // Copied out of the model so that the inner loop keeps them in registers.
+    const int axes = model_.presentCount;
+    int slots[AxisSlots] = {};
+    double weights[AxisSlots] = {};
+    for (int n = 0; n < axes; ++n) {
+        slots[n] = model_.presentSlots[n];
+        weights[n] = model_.weight[slots[n]];
+    }
     for (int c = 0; c < count; ++c) {
-        double best = std::numeric_limits<double>::infinity();
+        const Pose& to = candidates[c].pose;
+        PathCost best;
         int from = 0;
         for (int p = 0; p < previousCount_; ++p) {
-            const double total = cost_[p] + MoveCost(model_, previous_[p], candidates[c].pose);
-            if (total < best) {  // the earlier candidate wins a tie
+            double travel = 0;
+            bool jump = false;
+            for (int n = 0; n < axes; ++n) {
+                const double move = std::fabs(to[slots[n]] - previous_[p][slots[n]]);
+                travel += weights[n] * move;
+                jump = jump || move > jumpDegrees_;
+            }
+            const PathCost& before = cost_[p];
+            const PathCost total = {before.outside, before.feedJumps + (jump ? feedJumpWeight : 0),
+                                    before.jumps + (jump ? jumpWeight : 0), before.travel + travel};
+            if (p == 0 || Cheaper(total, best)) {  // the earlier candidate wins a tie
                 best = total;
                 from = p;
             }
         }
-        cost[c] = best;
+        // The same for every way in: counted once the best is known.
+        best.outside += candidates[c].inLimits ? 0 : 1;
+        nextCost_[c] = best;
         links[c] = static_cast<std::uint8_t>(from);
     }
     for (int c = 0; c < count; ++c) {
         previous_[c] = candidates[c].pose;
-        cost_[c] = cost[c];
+        cost_[c] = nextCost_[c];
     }
     previousCount_ = count;
     links_.PushBack(links);
@@ -196,7 +239,7 @@ void SolutionChooser::Choose() {
     if (motions_ == 0) return;
     int best = 0;
     for (int c = 1; c < previousCount_; ++c) {
-        if (cost_[c] < cost_[best]) best = c;
+        if (Cheaper(cost_[c], cost_[best])) best = c;
     }
     // Filled from the end: every slot is written before it is read.
     for (std::uint64_t m = 0; m < motions_; ++m) chosen_.PushBack(0);

@@ -4,10 +4,15 @@
 // travel; where any candidate is within the limits, only those take part.
 // One forward pass (Viterbi) keeps, for every candidate, the cheapest way to
 // reach it from the start pose and which candidate of the motion before it
-// came from; the cost of a move is the travel of each axis times its weight.
+// came from. A way costs, compared in this order: its motions outside the
+// limits, its jumps during feed motions, its jumps at all, and the travel of
+// each axis times its weight. So a jump the travel forces is made at a rapid
+// where the program has one, and one the start pose can avoid is avoided.
 // Walking the back links from the cheapest last candidate gives the choice.
 #pragma once
 
+#include <array>
+#include <compare>
 #include <cstdint>
 
 #include "check/check_model.h"
@@ -43,7 +48,9 @@ class CandidateGenerator {
 public:
     CandidateGenerator(const CheckModel& model, const Pose& start);
 
-    // Candidates of the next motion; valid until the next call.
+    // Candidates of the next motion; valid until the next call. A degenerate
+    // vector (no direction) gives the candidates of the motion before as
+    // they were: the machine stays where it stood.
     const Candidate* Next(const Vector& vector, int& count, Vector& solved);
 
     // True when the last motion had no candidate within the limits.
@@ -65,9 +72,23 @@ private:
     double reachedCosine_;
 };
 
+// What a way through the candidates costs; less is better, field by field.
+struct PathCost {
+    std::uint64_t outside = 0;    // motions outside the limits
+    std::uint64_t feedJumps = 0;  // jumps into a motion at feed
+    std::uint64_t jumps = 0;      // jumps at all
+    double travel = 0;            // weighted rotary travel, degrees
+
+    friend auto operator<=>(const PathCost&, const PathCost&) = default;
+};
+
+// a < b, the same order as the comparison operators, in fewer steps.
+bool Cheaper(const PathCost& a, const PathCost& b);
+
 class SolutionChooser {
 public:
-    SolutionChooser(const CheckModel& model, const Pose& start);
+    // The start pose and the jump threshold come from the options.
+    SolutionChooser(const CheckModel& model, const CheckOptions& options);
 
     // Forward pass: one motion's tool vector after the other, and whether
     // the machine moves there at rapid or at feed.
@@ -86,9 +107,11 @@ private:
     using Links = std::array<std::uint8_t, CandidateCapacity>;
 
     const CheckModel& model_;
+    double jumpDegrees_;
     CandidateGenerator generator_;
     Pose previous_[CandidateCapacity];
-    double cost_[CandidateCapacity];
+    PathCost cost_[CandidateCapacity];
+    PathCost nextCost_[CandidateCapacity];  // kept here: a local array would be cleared on every motion
     int previousCount_ = 1;
     std::uint64_t motions_ = 0;
     ChunkedStore<Links, 16384> links_;

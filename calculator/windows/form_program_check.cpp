@@ -170,7 +170,7 @@ void TFormProgramCheck::FillTable() {
         const QString value = HasValue(f.kind) ? QString::fromStdString(check::DegreesText(f.value)) + QStringLiteral("°")
                                                : QString();
         const QStringList cells = {LinesText(f), SeverityText(f.severity), FindingKindText(f), axis, value,
-                                   DetailText(f.detail)};
+                                   QString::fromStdString(f.detail)};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setBackground(SeverityTint(f.severity));

@@ -48,53 +48,6 @@ QString DegreesLabel(double value, int decimals) {
     return QString::number(value, 'f', decimals) + QStringLiteral("°");
 }
 
-QString DetailText(const std::string& detail) {
-    QString text = QString::fromStdString(detail);
-    // "on 2 motions": the count decides the form of the noun.
-    static const QRegularExpression counted(QStringLiteral("\\bon (\\d+) motions?\\b"));
-    for (QRegularExpressionMatch match = counted.match(text); match.hasMatch(); match = counted.match(text)) {
-        const std::uint64_t count = match.captured(1).toULongLong();
-        text.replace(match.capturedStart(), match.capturedLength(),
-                     QStringLiteral("на %1 %2").arg(count).arg(RussianPluralForm(count) == 0 ? QStringLiteral("движении")
-                                                                                              : QStringLiteral("движениях")));
-    }
-    struct Phrase {
-        const char* pattern;
-        const char* russian;
-    };
-    static const Phrase phrases[] = {
-        {"the tool vector is out of the machine's reach", "вектор инструмента вне досягаемости станка"},
-        {"no solution within the travel", "нет решения в пределах хода"},
-        {"out of reach", "вне досягаемости"},
-        {"\\bup to (\\S+) degrees off", "отклонение до \\1°"},
-        {"(\\S+) degrees off", "отклонение \\1°"},
-        {"(\\S+)° off", "отклонение \\1°"},
-        {"the tool turns (\\S+) degrees", "инструмент поворачивается на \\1°"},
-        {"the tool within (\\S+) degrees of", "инструмент в пределах \\1° от"},
-        {" turns ([-+]?\\d)", " поворачивается на \\1"},
-        {" reaches ", " доходит до "},
-        {"nearest limit", "ближайший предел"},
-        {"\\bworst\\b", "худшее"},
-        {" below ", " ниже "},
-        {" above ", " выше "},
-    };
-    for (const Phrase& phrase : phrases)
-        text.replace(QRegularExpression(QString::fromUtf8(phrase.pattern)), QString::fromUtf8(phrase.russian));
-    // Every angle says its unit: the check writes angles with five decimals;
-    // the numbers in parentheses are a direction, not angles.
-    static const QRegularExpression number(QStringLiteral("[-+]?\\d+\\.\\d{5}(?![\\d°])"));
-    QString united;
-    qsizetype done = 0;
-    for (const QRegularExpressionMatch& match : number.globalMatch(text)) {
-        const qsizetype end = match.capturedEnd();
-        united += text.mid(done, end - done);
-        done = end;
-        const QString before = text.left(match.capturedStart());
-        if (before.count(QLatin1Char('(')) == before.count(QLatin1Char(')'))) united += QStringLiteral("°");
-    }
-    return united + text.mid(done);
-}
-
 QString WithExtension(const QString& path, const QString& extension) {
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
     return path + extension;

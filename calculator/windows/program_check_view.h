@@ -36,11 +36,6 @@ QString MotionsText(std::uint64_t motions);
 // A value in degrees as the window shows it: "-12.5°".
 QString DegreesLabel(double value, int decimals);
 
-// A finding's detail as the check words it (the English of the JSON and the
-// command line), told in Russian for the table: the phrases it is made of
-// are replaced one by one, and a phrase not known here stays as it is.
-QString DetailText(const std::string& detail);
-
 // The chosen name with `extension` (".png") added when it has none.
 QString WithExtension(const QString& path, const QString& extension);
 

@@ -37,11 +37,24 @@ run_case("findings" 3 --machine DMU-125PA --nc faults.nc)
 expect_equal("findings" "${out}" "Станок DMU-125PA, программа ЧПУ, 4 движения
   A: мин 0.00000°, макс 20.00000°, ход 40.00000°
   C: мин 0.00000°, макс 90.00000°, ход 90.00000°
-Находки: 3 ошибки, 0 предупреждений, 0 заметок
-  строка 1: ошибка: проход полюса: the tool within 1.00000 degrees of (0.00000, 0.00000, 1.00000) on 1 motion; C turns +0.00000
-  строки 2–3: ошибка: за пределом хода: A above 10.00000 on 2 motions, worst 20.00000
-  строка 4: ошибка: проход полюса: the tool within 1.00000 degrees of (0.00000, 0.00000, 1.00000) on 1 motion; C turns +90.00000
+Находки: 1 ошибка, 2 предупреждения, 0 заметок
+  строка 1: предупреждение: проход полюса: инструмент в пределах 1.00000° от полюса (0.00000, 0.00000, 1.00000), 1 движение; C поворачивается на +0.00000°
+  строки 2–3: ошибка: за пределом хода: A выше предела 10.00000°, худшее значение 20.00000° (2 движения)
+  строка 4: предупреждение: проход полюса: инструмент в пределах 1.00000° от полюса (0.00000, 0.00000, 1.00000), 1 движение; C поворачивается на +90.00000°
 ")
+
+# The filter keeps what is at or above the severity; only errors and
+# warnings that remain make the exit status 3.
+run_case("errors only" 3 --machine DMU-125PA --nc faults.nc --min-severity error)
+expect_equal("errors only" "${out}" "Станок DMU-125PA, программа ЧПУ, 4 движения
+  A: мин 0.00000°, макс 20.00000°, ход 40.00000°
+  C: мин 0.00000°, макс 90.00000°, ход 90.00000°
+Находки: 1 ошибка, 0 предупреждений, 0 заметок
+  строки 2–3: ошибка: за пределом хода: A выше предела 10.00000°, худшее значение 20.00000° (2 движения)
+")
+file(WRITE "${WORK}/rapid_jump.nc" "G0 A0 C0\nA-40\n")
+run_case("warnings filtered away" 0 --machine 4 --nc rapid_jump.nc --min-severity error)
+run_case("warnings kept" 3 --machine 4 --nc rapid_jump.nc)
 
 run_case("json" 3 --machine 4 --nc faults.nc --json --jump 100 --pole 0.5)
 string(JSON machine GET "${out}" machine)
@@ -61,7 +74,7 @@ foreach(field kind severity motion line last_line axis value limit detail)
 endforeach()
 expect_equal("json limit finding" "${kind} ${severity} ${motion} ${line} ${last_line} ${axis} ${value} ${limit}"
              "limit error feed 2 3 A 20.0 10.0")
-expect_equal("json limit detail" "${detail}" "A above 10.00000 on 2 motions, worst 20.00000")
+expect_equal("json limit detail" "${detail}" "A выше предела 10.00000°, худшее значение 20.00000° (2 движения)")
 string(JSON kind GET "${out}" findings 2 kind)
 expect_equal("json pole has no class" "${kind}" "pole")
 string(JSON class ERROR_VARIABLE missing GET "${out}" findings 2 class)

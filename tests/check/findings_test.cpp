@@ -44,6 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"limit@1..2 A", "limit@1..2 C"}},
         PoseCase{"FlipKeepsTheToolDirection", 2, {{20, 0, 10}, {-20, 0, 190}}, {"jump/flip@2 C"}},
         PoseCase{"UnwindIsAWholeTurn", 2, {{-30, 0, 350}, {-30, 0, -10}}, {"jump/unwind@2 C"}},
+        // Within the jump threshold of a whole turn: the table turns back
+        // round to a pose 10 degrees on, an unwind and no swing.
+        PoseCase{"UnwindIsNearAWholeTurn", 2, {{-30, 0, 355}, {-30, 0, 5}}, {"jump/unwind@2 C"}},
+        PoseCase{"UnwindOfMoreThanATurn", 2, {{-30, 0, -10}, {-30, 0, 355}}, {"jump/unwind@2 C"}},
+        PoseCase{"TurnFarFromWholeIsASwing", 2, {{-30, 0, 0}, {-30, 0, 300}}, {"jump/swing@2 C"}},
         PoseCase{"SwingTurnsTheTool", 2, {{-40, 0, 0}, {-40, 0, 90}}, {"jump/swing@2 C"}},
         PoseCase{"JumpThresholdIsAnOption", 2, {{-40, 0, 0}, {-40, 0, 20}}, {"jump/swing@2 C"}, 10},
         PoseCase{"MoveAtTheThresholdIsNoJump", 2, {{-40, 0, 0}, {-40, 0, 30}}, {}},
@@ -54,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         // tool comes to the pole is no jump of its own; A is no free axis.
         PoseCase{"FreeAxisSwingIntoThePoleIsThePassage", 2, {{-20, 0, 0}, {0, 0, 90}, {-20, 0, 90}}, {"pole@2 C"}},
         PoseCase{"OtherAxisSwingIntoThePoleIsAJump", 2, {{-40, 0, 0}, {-0.5, 0, 0}}, {"jump/swing@2 A", "pole@2 C"}},
+        // ... even while the free axis turns further than it.
+        PoseCase{"OtherAxisSwingBesideAFreeAxisTurnIsAJump", 2, {{-40, 0, 0}, {-0.5, 0, 100}},
+                 {"jump/swing@2 A", "pole@2 C"}},
         PoseCase{"SmoothProgramFindsNothing", 2, {{-10, 0, 0}, {-12, 0, 5}, {-14, 0, 10}, {-14, 0, 12}}, {}},
         PoseCase{"SingleAxisMachine", 14, {{0, 10, 0}, {0, 80, 0}, {0, 400, 0}}, {"jump/swing@2 B", "limit@3 B", "jump/swing@3 B"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -68,7 +76,7 @@ TEST(PoseFindingsValues, LimitRunCarriesWorstValueAndLimit) {
     EXPECT_EQ(limit.limit, 10);
     EXPECT_EQ(limit.motion, 1u);
     EXPECT_EQ(limit.lastMotion, 3u);
-    EXPECT_EQ(limit.detail, "A above 10.00000 on 3 motions, worst 20.00000");
+    EXPECT_EQ(limit.detail, "A выше предела 10.00000°, худшее значение 20.00000° (3 движения)");
 }
 
 TEST(PoseFindingsValues, PoleTurnCountsFromBeforeToAfterTheCone) {
@@ -78,7 +86,19 @@ TEST(PoseFindingsValues, PoleTurnCountsFromBeforeToAfterTheCone) {
     ASSERT_EQ(result.findings.size(), 2u);
     EXPECT_EQ(result.findings[0].value, 170);
     EXPECT_EQ(result.findings[1].value, 180);
-    EXPECT_EQ(result.findings[1].detail, "A +0.00000, C +180.00000; the tool turns 0.60000 degrees");
+    EXPECT_EQ(result.findings[0].detail,
+              "инструмент в пределах 1.00000° от полюса (0.00000, 0.00000, 1.00000), 2 движения; C поворачивается на "
+              "+170.00000°");
+    EXPECT_EQ(result.findings[1].detail, "A +0.00000°, C +180.00000°; инструмент поворачивается на 0.60000°");
+}
+
+TEST(PoseFindingsValues, PoleRunAtTheFirstMotionTurnsFromTheStartPose) {
+    const Machine& machine = BuiltInMachine(2);
+    CheckOptions options;
+    options.start = {-20, 0, 40};
+    const CheckResult result = CheckPoses(machine, {{-0.2, 0, 100}, {-20, 0, 100}}, options);
+    ASSERT_EQ(FindingTexts(result), (std::vector<std::string>{"pole@1 C"}));
+    EXPECT_EQ(result.findings[0].value, 60);
 }
 
 TEST(PoseFindingsValues, SummaryHoldsRangeAndTravelOfPresentAxes) {

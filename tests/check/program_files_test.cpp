@@ -105,15 +105,15 @@ const ProgramCase kCases[] = {
     {"ClsfUnreachableRun", AcOneWay, false, "", {{-20, 0, 0}, {-130, 0, 0}, {-135, 0, 10}, {-20, 0, 10}},
      {"jump/swing@4 A", "unreachable@4..5 A", "jump/swing@6 A"}},
     {"ClsfHalfTurnWithFullTravelStaysContinuous", AcTable, false, "", SweepAcross180(), {}},
-    {"ClsfHalfTurnOneWayTiltJumpsOnce", AcHalfTurnOneWay, false, "", SweepAcross180(), {"jump/swing@6 C"}},
+    {"ClsfHalfTurnOneWayTiltJumpsOnce", AcHalfTurnOneWay, false, "", SweepAcross180(), {"jump/unwind@6 C"}},
     {"ClsfHalfTurnBothWaysTiltTakesOtherBranch", AcHalfTurnBothWays, false, "", SweepAcross180(), {}},
     // From 0 the program runs on the branch with A +40 and crosses nothing;
-    // from the other branch it stays there until C must pass 180, where
-    // changing branch is cheaper than the unwind.
+    // from the other branch too: the machine changes branch on its way to
+    // the first motion rather than jump in the cut.
     {"ClsfStartPoseAtZero", AcHalfTurnBothWays, false, "", {{-40, 0, 170}, {-40, 0, 175}, {-40, 0, 185}, {-40, 0, 190}},
      {}},
     {"ClsfStartPoseOnTheOtherBranch", AcHalfTurnBothWays, false, "",
-     {{-40, 0, 170}, {-40, 0, 175}, {-40, 0, 185}, {-40, 0, 190}}, {"jump/swing@5 C"}, {-40, 0, 170}},
+     {{-40, 0, 170}, {-40, 0, 175}, {-40, 0, 185}, {-40, 0, 190}}, {}, {-40, 0, 170}},
     {"ClsfPoleKeepsTheFreeAxis", AcOneWay, false, "", {{-20, 0, 30}, {0, 0, 0}, {-20, 0, 30}}, {"pole@4 C"}},
     {"ClsfNothingFound", AcTable, false, "", {{-20, 0, 30}, {-22, 0, 35}, {-25, 0, 40}}, {}},
 };
@@ -286,31 +286,37 @@ TEST_P(CorpusFindings, SampleProgramOnAFittingMachine) {
 
 INSTANTIATE_TEST_SUITE_P(Corpus, CorpusFindings, ::testing::Values(
     // A/C table, A -120..10, C -360..360: C runs to -399.805 in three places
-    // and unwinds at the end; every blade starts with a swing of C.
+    // and turns +399.805 into the pole at the end (line 4504: 40 degrees off
+    // a whole turn, so no unwind; the pole passage tells C's turn and A's
+    // 46.6 degrees are the swing); every blade starts with a swing of C.
     CorpusCase{"ImpellerOnAcTable", "nc/linuxcnc_impeller_xyzac_g93.ngc", 4, true, 4492,
                {"jump/swing@494 C", "jump/swing@978 C", "jump/swing@1462 C"}, {3, 9, 1, 0}},
     // B/C table, B -110..110, C -360..360: 3+2 positionings pass the pole
     // (tool along k) with C turning there; the pole passage tells the turn,
-    // no jump does.
+    // no jump does. B swinging 75 degrees back out of the pole while C turns
+    // (lines 743 and 1846) is a jump of B.
     CorpusCase{"HermleBcOnBcTable", "nc/linuxcnc_boat_xyzbc_hermle_g93.ngc", 8, true, 1821,
-               {"pole@54 C", "pole@98 C", "jump/swing@154 C"}, {0, 9, 7, 0}},
+               {"pole@54 C", "pole@98 C", "jump/swing@154 C"}, {0, 11, 7, 0}},
     // 45-degree head: the file's tool axes are written in a coordinate system
     // whose z points down (k < 0 throughout), which such a head never
-    // reaches: one unreachable run over every motion. Three-number GOTOs keep
+    // reaches: one unreachable run over every motion. B swinging out of the
+    // pole while C turns is a jump of B (line 4424 of the large file, 155 of
+    // the small one), and the choice puts pairs of jumps in a row into one
+    // each, since jumps weigh before travel. Three-number GOTOs keep
     // the last tool axis and are motions (the recoder's reading skipped
     // them: 4660 and 120 motions), and the MSYS that turns the frame is a
     // note at its line.
     CorpusCase{"VariableAxisClsfOnNutatingHead", "clsf/nx_varaxis_5axis_large_ust_a2.cls", 5, false, 20057,
-               {"frame@3", "pole@11..4421 C", "unreachable@11..22239 B"}, {0, 275, 12, 1}},
+               {"frame@3", "pole@11..4421 C", "unreachable@11..22239 B"}, {0, 274, 12, 1}},
     CorpusCase{"SmallVariableAxisClsfOnNutatingHead", "clsf/nx_varaxis_5axis_ust_a.cls", 5, false, 546,
-               {"frame@3", "pole@11..152 C", "unreachable@11..659"}, {0, 9, 2, 1}},
+               {"frame@3", "pole@11..152 C", "unreachable@11..659"}, {0, 10, 2, 1}},
     // TRANS and AROT blocks are frame changes, not motions (65 blocks fewer
     // than the recoder's reading), and DEF, CYCLE800, the _X_HOME variables
     // and the X=_X_HOME values are noted as not understood, once per kind.
     CorpusCase{"SiemensFramesAndVariablesNoted", "nc/siemens_840d_spinner_u5_bc_traori.mpf", 5, true, 2542,
                {"unsupported@3", "unsupported@9", "unsupported@11", "unsupported@18", "pole@29..1015 C",
                 "jump/swing@1030 B"},
-               {0, 14, 2, 0}},
+               {0, 15, 2, 0}},
     // Lower-case words are read (the recoder's reading found no motion);
     // the g10 line's expressions and parameters are noted.
     CorpusCase{"LowerCaseDemoIsRead", "nc/linuxcnc_xyzab_tdr_demo_lowercase.ngc", 5, true, 30,

@@ -49,7 +49,8 @@ TEST(SolutionChoice, OneWayTiltAndHalfTurnAxisJumpOnceWhereItMust) {
     const testing::LimitedMachine machine(testing::kAcTable, -120, 0, 0, 0, -180, 180);
     std::vector<Recorded> recorded;
     const CheckResult result = CheckVectorsOfPoses(machine, SweepAcross180(), &recorded);
-    EXPECT_EQ(FindingTexts(result), (std::vector<std::string>{"jump/swing@4 C"}));
+    // 175 and -175 are 10 degrees apart: the table unwinds.
+    EXPECT_EQ(FindingTexts(result), (std::vector<std::string>{"jump/unwind@4 C"}));
     EXPECT_NEAR(result.findings[0].value, -350, kAngle);
     const std::vector<double> c = ChosenSlot(recorded, 2);
     EXPECT_NEAR(c[2], 175, kAngle);
@@ -124,29 +125,47 @@ TEST(SolutionChoice, AtThePoleTheFreeAxisStaysWhereItWas) {
 
 // ---- Random programs against every path --------------------------------
 
-double PathCost(const CheckModel& model, const Pose& start, const std::vector<Pose>& path) {
-    double cost = 0;
+// What a path costs, counted the slow way: motions outside the limits,
+// jumps into feed motions, jumps at all (never into the first motion), then
+// weighted travel.
+PathCost CostOf(const CheckModel& model, const Pose& start, const std::vector<Pose>& path,
+                const std::vector<MotionType>& types, const std::vector<bool>& outside, double jumpDegrees) {
+    PathCost cost;
     Pose at = start;
-    for (const Pose& pose : path) {
+    for (std::size_t m = 0; m < path.size(); ++m) {
+        bool jump = false;
         for (int n = 0; n < model.presentCount; ++n) {
             const int slot = model.presentSlots[n];
-            cost += model.weight[slot] * std::fabs(pose[slot] - at[slot]);
+            const double move = std::fabs(path[m][slot] - at[slot]);
+            cost.travel += model.weight[slot] * move;
+            jump = jump || move > jumpDegrees;
         }
-        at = pose;
+        if (m > 0 && jump) {
+            ++cost.jumps;
+            if (types[m] == MotionType::Feed) ++cost.feedJumps;
+        }
+        if (outside[m]) ++cost.outside;
+        at = path[m];
     }
     return cost;
 }
 
 // The cheapest of every path through the candidates, tried one by one.
-double CheapestPath(const CheckModel& model, const Pose& start, const std::vector<std::vector<Pose>>& candidates,
-                    std::size_t motion, const Pose& at, double cost) {
-    if (motion == candidates.size()) return cost;
-    double best = std::numeric_limits<double>::infinity();
-    for (const Pose& pose : candidates[motion]) {
-        const double step = PathCost(model, at, {pose});
-        best = std::min(best, CheapestPath(model, start, candidates, motion + 1, pose, cost + step));
+void CheapestPath(const CheckModel& model, const Pose& start, const std::vector<std::vector<Candidate>>& candidates,
+                  const std::vector<MotionType>& types, std::vector<Pose>& path, std::vector<bool>& outside,
+                  PathCost& best) {
+    const std::size_t motion = path.size();
+    if (motion == candidates.size()) {
+        best = std::min(best, CostOf(model, start, path, types, outside, CheckOptions{}.jumpDegrees));
+        return;
     }
-    return best;
+    for (const Candidate& candidate : candidates[motion]) {
+        path.push_back(candidate.pose);
+        outside.push_back(!candidate.inLimits);
+        CheapestPath(model, start, candidates, types, path, outside, best);
+        path.pop_back();
+        outside.pop_back();
+    }
 }
 
 TEST(SolutionChoiceRandom, ChoiceIsTheCheapestOfEveryPathAndReachesEveryVector) {
@@ -167,38 +186,58 @@ TEST(SolutionChoiceRandom, ChoiceIsTheCheapestOfEveryPathAndReachesEveryVector) 
             CheckOptions options;
             options.start = {unit(random) * 90, unit(random) * 90, unit(random) * 180};
 
+            std::vector<MotionType> types;
+            for (std::size_t m = 0; m < vectors.size(); ++m)
+                types.push_back(unit(random) > 0.5 ? MotionType::Rapid : MotionType::Feed);
+
             std::vector<Pose> chosen;
             VectorCheck check(model, options, [&](std::uint64_t, const Pose& pose, const Vector& vector) {
                 chosen.push_back(pose);
                 for (const double x : vector) ASSERT_TRUE(std::isfinite(x));
             });
-            std::vector<std::vector<Pose>> candidates;
+            std::vector<std::vector<Candidate>> candidates;
             CandidateGenerator generator(model, options.start);
             std::vector<bool> unreachable;
             for (std::size_t m = 0; m < vectors.size(); ++m) {
-                check.Add(m + 1, vectors[m]);
+                check.Add(m + 1, vectors[m], types[m]);
                 int count = 0;
                 Vector solved;
                 const Candidate* list = generator.Next(vectors[m], count, solved);
-                candidates.emplace_back();
-                for (int c = 0; c < count; ++c) candidates.back().push_back(list[c].pose);
+                candidates.emplace_back(list, list + count);
                 unreachable.push_back(generator.LastUnreachable());
             }
             const CheckResult result = check.Finish();
             ASSERT_EQ(chosen.size(), vectors.size());
 
-            const double best = CheapestPath(model, options.start, candidates, 0, options.start, 0);
-            ASSERT_NEAR(PathCost(model, options.start, chosen), best, 1e-9 * (1 + best))
-                << "row " << row << " program " << program;
+            PathCost best{~0ull, 0, 0, 0};
+            std::vector<Pose> path;
+            std::vector<bool> outside;
+            CheapestPath(model, options.start, candidates, types, path, outside, best);
+            SolutionChooser chooser(model, options);
+            for (std::size_t m = 0; m < vectors.size(); ++m) chooser.Add(vectors[m], types[m]);
+            chooser.Choose();
+            std::vector<Pose> picked;
+            std::vector<bool> pickedOutside;
+            for (std::size_t m = 0; m < vectors.size(); ++m) {
+                picked.push_back(candidates[m][chooser.Chosen(m)].pose);
+                pickedOutside.push_back(!candidates[m][chooser.Chosen(m)].inLimits);
+            }
+            const PathCost cost = CostOf(model, options.start, picked, types, pickedOutside, options.jumpDegrees);
+            ASSERT_EQ(cost.outside, best.outside) << "row " << row << " program " << program;
+            ASSERT_EQ(cost.feedJumps, best.feedJumps) << "row " << row << " program " << program;
+            ASSERT_EQ(cost.jumps, best.jumps) << "row " << row << " program " << program;
+            ASSERT_NEAR(cost.travel, best.travel, 1e-9 * (1 + best.travel)) << "row " << row << " program " << program;
             for (std::size_t m = 0; m < chosen.size(); ++m) {
-                // A reachable motion's angles point the tool along its vector.
-                const Vector reached = UnitVector(machine.Forward(chosen[m]).vector);
-                if (unreachable[m]) continue;
-                ASSERT_LE(AngleBetweenDegrees(reached, vectors[m]), ReachedDegrees) << "row " << row << " motion " << m;
+                // Every shown pose is one the machine can stand in, the
+                // nearest one for an unreachable motion; a reachable
+                // motion's angles point the tool along its vector.
                 for (int n = 0; n < model.presentCount; ++n) {
                     const int slot = model.presentSlots[n];
                     ASSERT_TRUE(model.InLimits(slot, chosen[m][slot])) << "row " << row << " motion " << m;
                 }
+                const Vector reached = UnitVector(machine.Forward(chosen[m]).vector);
+                if (unreachable[m]) continue;
+                ASSERT_LE(AngleBetweenDegrees(reached, vectors[m]), ReachedDegrees) << "row " << row << " motion " << m;
             }
             std::uint64_t unreachableRuns = 0;
             for (std::size_t m = 0; m < unreachable.size(); ++m)

@@ -36,7 +36,11 @@ TEST(ProgramCheckViewTest, FilterKeepsEverythingAtOrAboveItsSeverity) {
 TEST(ProgramCheckViewTest, HeadlineCountsErrorsAndWarningsNotNotes) {
     const auto findings = [](std::initializer_list<Severity> severities) {
         std::vector<check::Finding> list;
-        for (const Severity severity : severities) list.push_back({.severity = severity});
+        for (const Severity severity : severities) {
+            check::Finding finding;
+            finding.severity = severity;
+            list.push_back(finding);
+        }
         return list;
     };
     struct Case {
@@ -71,31 +75,17 @@ TEST(ProgramCheckViewTest, TextsAreRussianWithTheirUnits) {
         {check::FindingKind::Unsupported, "не понято"},
         {check::FindingKind::Empty, "движения не распознаны"},
     };
-    for (const auto& [kind, text] : kinds) EXPECT_EQ(FindingKindText({.kind = kind}).toStdString(), text);
-    EXPECT_EQ(FindingKindText({.kind = check::FindingKind::Jump, .jumpClass = check::JumpClass::Unwind}).toStdString(),
-              "скачок: размотка");
+    check::Finding finding;
+    for (const auto& [kind, text] : kinds) {
+        finding.kind = kind;
+        EXPECT_EQ(FindingKindText(finding).toStdString(), text);
+    }
+    finding.kind = check::FindingKind::Jump;
+    finding.jumpClass = check::JumpClass::Unwind;
+    EXPECT_EQ(FindingKindText(finding).toStdString(), "скачок: размотка");
     EXPECT_EQ(SeverityText(Severity::Warning).toStdString(), "предупреждение");
     EXPECT_EQ(DegreesLabel(-12.5, 1).toStdString(), "-12.5°");
     EXPECT_EQ(DegreesLabel(-0.0001, 2).toStdString(), "0.00°");
-}
-
-// The details as the check words them today, each in the table's Russian.
-TEST(ProgramCheckViewTest, DetailsAreToldInRussianWithTheirUnits) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"A above 10.00000 on 2 motions, worst 20.00000", "A выше 10.00000° на 2 движениях, худшее 20.00000°"},
-        {"C below -360.00000 on 21 motions, worst -361.50000", "C ниже -360.00000° на 21 движении, худшее -361.50000°"},
-        {"A +0.00000, C +78.00000; the tool turns 15.03662 degrees",
-         "A +0.00000°, C +78.00000°; инструмент поворачивается на 15.03662°"},
-        {"no solution within the travel on 1 motion; B reaches 151.00000, nearest limit 150.00000",
-         "нет решения в пределах хода на 1 движении; B доходит до 151.00000°, ближайший предел 150.00000°"},
-        {"the tool vector is out of the machine's reach on 602 motions, up to 45.00000 degrees off",
-         "вектор инструмента вне досягаемости станка на 602 движениях, отклонение до 45.00000°"},
-        {"the tool within 1.00000 degrees of (0.00000, 0.00000, 1.00000) on 309 motions; C turns -25.60200",
-         "инструмент в пределах 1.00000° от (0.00000, 0.00000, 1.00000) на 309 движениях; C поворачивается на -25.60200°"},
-        {"", ""},
-        {"G68.2 on line 4", "G68.2 on line 4"},  // not known here: left as it is
-    };
-    for (const auto& [english, russian] : cases) EXPECT_EQ(DetailText(english).toStdString(), russian);
 }
 
 TEST(ProgramCheckViewTest, ExportNameGetsItsExtensionOnlyWhenItHasNone) {

@@ -109,8 +109,8 @@ TEST_F(ProgramCheckWindowTest, ExportsWriteThePlotTheTableAndExactAngles) {
     ASSERT_TRUE(tableFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(tableFile.readAll()).toStdString(),
               std::string("line,last_line,kind,class,axis,value,limit,detail,severity,motion\n"
-                             "3,4,limit,,A,20,10,\"A above 10.00000 on 2 motions, worst 20.00000\",error,feed\n"
-                             "7,7,jump,swing,C,78,,\"A +0.00000, C +78.00000; the tool turns 15.03662 degrees\",error,feed\n"));
+                             "3,4,limit,,A,20,10,\"A выше предела 10.00000°, худшее значение 20.00000° (2 движения)\",error,feed\n"
+                             "7,7,jump,swing,C,78,,\"A +0.00000°, C +78.00000°; инструмент поворачивается на 15.03662°\",error,feed\n"));
     ASSERT_TRUE(window->SaveAnglesCsv(angles));
     QFile anglesFile(angles);
     ASSERT_TRUE(anglesFile.open(QIODevice::ReadOnly));
@@ -220,7 +220,9 @@ TEST_F(ProgramCheckWindowTest, FitsTheScreenAndClipsNothingAtSmallSizes) {
                 EXPECT_LE(widget->sizeHint().width(), widget->width()) << name;
                 EXPECT_LE(widget->sizeHint().height(), widget->height() + 2) << name;
             }
-            if (label && label->wordWrap()) EXPECT_LE(label->heightForWidth(label->width()), label->height() + 2) << name;
+            if (label && label->wordWrap()) {
+                EXPECT_LE(label->heightForWidth(label->width()), label->height() + 2) << name;
+            }
         }
     }
     window->close();
@@ -374,10 +376,13 @@ TEST_F(ProgramCheckWindowTest, SeverityColoursFiltersAndCounts) {
     ASSERT_EQ(check::CheckNcFile(BuiltInMachine(4), source, {}, *result, {}, {}, &index), 0);
     ASSERT_EQ(result->findings.size(), 2u);
     result->findings[0].severity = check::Severity::Warning;  // the limit run
-    result->findings.push_back({.kind = check::FindingKind::Frame, .line = 1, .lastLine = 1,
-                                .severity = check::Severity::Note});
-    result->findings.push_back({.kind = check::FindingKind::Unsupported, .line = 2, .lastLine = 2,
-                                .severity = check::Severity::Note});
+    for (const auto kind : {check::FindingKind::Frame, check::FindingKind::Unsupported}) {
+        check::Finding note;
+        note.kind = kind;
+        note.line = note.lastLine = kind == check::FindingKind::Frame ? 1 : 2;
+        note.severity = check::Severity::Note;
+        result->findings.push_back(note);
+    }
     auto* window = new TFormProgramCheck(result, index, source,
                                          std::shared_ptr<const Machine>(&BuiltInMachine(4), [](const Machine*) {}), {},
                                          &main);
