@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 
+#include "batch/batch_command.h"
 #include "program/path_text.h"
 #include "calculator/windows/form_program_check.h"
 
@@ -59,11 +61,23 @@ QWidget* RunProgramCheck(QWidget* parent, std::shared_ptr<const Machine> machine
     const std::filesystem::path source = PathFromUtf8(chosen);
     // The file's content tells what it holds; the method tab only chooses
     // the file dialog's filter and reads a file that shows neither kind.
-    const int status = check::CheckProgramFile(*machine, source, options, *result,
-                                               nc ? check::ProgramKind::Nc : check::ProgramKind::Clsf, onProgress,
-                                               {}, &index);
+    RecodeDetails details;
+    int status = 0;
+    try {
+        status = check::CheckProgramFile(*machine, source, options, *result,
+                                         nc ? check::ProgramKind::Nc : check::ProgramKind::Clsf, onProgress, {}, &index,
+                                         &details);
+    } catch (const std::bad_alloc&) {
+        status = RecodeOutOfMemory;
+    }
     progress.reset();
     if (status == RecodeCancelled) return nullptr;
+    if (status == RecodeOutOfMemory) {
+        result.reset();
+        QMessageBox::warning(parent, QStringLiteral("Проверка программы"),
+                             QString::fromStdString(OutOfMemoryText(details.failedLine)));
+        return nullptr;
+    }
     if (status != 0) {
         QMessageBox::warning(parent, QStringLiteral("Проверка программы"),
                              QStringLiteral("Невозможно прочитать файл:\n%1").arg(QString::fromStdString(chosen)));
