@@ -14,6 +14,7 @@
 #include "check/angles_csv.h"
 #include "check/program_files.h"
 #include "check_test_support.h"
+#include "tests/batch/test_files.h"
 
 namespace kinecalc::check {
 namespace {
@@ -186,9 +187,7 @@ TEST(ProgramFiles, FileOfTheOtherKind) {
 // A line longer than the memory left ends the check with the out-of-memory
 // code, never with a report of what came before it.
 TEST(ProgramFiles, LineLargerThanMemoryIsOutOfMemory) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer's own address space is larger than any limit";
-#endif
+    if (KINECALC_SANITIZED_BUILD) GTEST_SKIP() << "a sanitizer's own address space is larger than any limit";
     const auto path = WriteProgram("huge_line.nc", "G1 A-10\n");
     {
         std::ofstream out(path, std::ios::binary | std::ios::app);
