@@ -20,6 +20,19 @@ constexpr double kDegreesToRadians = 0.017453292519943295769;
 
 double Dot(const Vector& a, const Vector& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
+// angle / 360, as the division gives it: a product with the reciprocal is
+// within two units in the last place of the quotient and costs a fraction
+// of a division, so the division is made only when the product lies that
+// close to a whole number, where its rounding could move a ceil or floor.
+double TurnsFrom(double angle) {
+    constexpr double kTurnsPerDegree = 1.0 / kFullTurn;
+    const double turns = angle * kTurnsPerDegree;
+    const double fraction = turns - std::floor(turns);
+    const double margin = 1e-12 * (1.0 + std::fabs(turns));
+    if (fraction >= margin && fraction <= 1.0 - margin) return turns;
+    return angle / kFullTurn;
+}
+
 // Whole turns of value that lie within [min, max] (with the limit
 // tolerance); when none does, the one turn nearest to the travel. A travel
 // of more turns than are kept (a table of +-99999 degrees) keeps the turn
@@ -27,8 +40,8 @@ double Dot(const Vector& a, const Vector& b) { return a[0] * b[0] + a[1] * b[1] 
 // follow the program instead of starting from the lowest turn.
 int TurnsWithin(double value, const AxisFacts& axis, const Candidate* before, int beforeCount, int slot,
                 double* out, bool& inside) {
-    const double low = std::ceil((axis.min - Eps - value) / kFullTurn);
-    const double high = std::floor((axis.max + Eps - value) / kFullTurn);
+    const double low = std::ceil(TurnsFrom(axis.min - Eps - value));
+    const double high = std::floor(TurnsFrom(axis.max + Eps - value));
     int count = 0;
     if (high - low < kMaxTurnsPerAxis) {
         for (double k = low; k <= high; ++k) out[count++] = value + k * kFullTurn;
@@ -170,7 +183,7 @@ const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vect
 
 SolutionChooser::SolutionChooser(const CheckModel& model, const CheckOptions& options)
     : model_(model), jumpDegrees_(options.jumpDegrees), generator_(model, options.start) {
-    previous_[0] = options.start;
+    for (int n = 0; n < model_.presentCount; ++n) previous_[0][n] = options.start[model_.presentSlots[n]];
 }
 
 // Field by field, the counts before the travel. A move is a jump when any
@@ -181,6 +194,37 @@ bool Cheaper(const PathCost& a, const PathCost& b) {
     if (a.feedJumps != b.feedJumps) return a.feedJumps < b.feedJumps;
     if (a.jumps != b.jumps) return a.jumps < b.jumps;
     return a.travel < b.travel;
+}
+
+// The cheapest way into each candidate, for a machine of Axes present axes:
+// the count known at compile time lets the axis loop unroll, and the poses
+// come in packed by present axis so that the inner loop reads them in order.
+template <int Axes>
+void ChooseWaysIn(const double (*to)[AxisSlots], int count, const double (*from)[AxisSlots], int fromCount,
+                  const PathCost* cost, const double* weights, double jumpDegrees, std::uint64_t jumpWeight,
+                  std::uint64_t feedJumpWeight, PathCost* next, std::uint8_t* links) {
+    for (int c = 0; c < count; ++c) {
+        PathCost best;
+        int bestFrom = 0;
+        for (int p = 0; p < fromCount; ++p) {
+            double travel = 0;
+            bool jump = false;
+            for (int n = 0; n < Axes; ++n) {
+                const double move = std::fabs(to[c][n] - from[p][n]);
+                travel += weights[n] * move;
+                jump = jump | (move > jumpDegrees);
+            }
+            const PathCost& before = cost[p];
+            const PathCost total = {before.outside, before.feedJumps + (jump ? feedJumpWeight : 0),
+                                    before.jumps + (jump ? jumpWeight : 0), before.travel + travel};
+            if (p == 0 || Cheaper(total, best)) {  // the earlier candidate wins a tie
+                best = total;
+                bestFrom = p;
+            }
+        }
+        next[c] = best;
+        links[c] = static_cast<std::uint8_t>(bestFrom);
+    }
 }
 
 void SolutionChooser::Add(const Vector& vector, MotionType type) {
@@ -200,34 +244,28 @@ void SolutionChooser::Add(const Vector& vector, MotionType type) {
         slots[n] = model_.presentSlots[n];
         weights[n] = model_.weight[slots[n]];
     }
-    for (int c = 0; c < count; ++c) {
-        const Pose& to = candidates[c].pose;
-        PathCost best;
-        int from = 0;
-        for (int p = 0; p < previousCount_; ++p) {
-            double travel = 0;
-            bool jump = false;
-            for (int n = 0; n < axes; ++n) {
-                const double move = std::fabs(to[slots[n]] - previous_[p][slots[n]]);
-                travel += weights[n] * move;
-                jump = jump || move > jumpDegrees_;
-            }
-            const PathCost& before = cost_[p];
-            const PathCost total = {before.outside, before.feedJumps + (jump ? feedJumpWeight : 0),
-                                    before.jumps + (jump ? jumpWeight : 0), before.travel + travel};
-            if (p == 0 || Cheaper(total, best)) {  // the earlier candidate wins a tie
-                best = total;
-                from = p;
-            }
-        }
-        // The same for every way in: counted once the best is known.
-        best.outside += candidates[c].inLimits ? 0 : 1;
-        nextCost_[c] = best;
-        links[c] = static_cast<std::uint8_t>(from);
+    double to[CandidateCapacity][AxisSlots];
+    for (int c = 0; c < count; ++c)
+        for (int n = 0; n < axes; ++n) to[c][n] = candidates[c].pose[slots[n]];
+    switch (axes) {
+        case 1:
+            ChooseWaysIn<1>(to, count, previous_, previousCount_, cost_, weights, jumpDegrees_, jumpWeight,
+                            feedJumpWeight, nextCost_, links.data());
+            break;
+        case 2:
+            ChooseWaysIn<2>(to, count, previous_, previousCount_, cost_, weights, jumpDegrees_, jumpWeight,
+                            feedJumpWeight, nextCost_, links.data());
+            break;
+        default:
+            ChooseWaysIn<3>(to, count, previous_, previousCount_, cost_, weights, jumpDegrees_, jumpWeight,
+                            feedJumpWeight, nextCost_, links.data());
+            break;
     }
     for (int c = 0; c < count; ++c) {
-        previous_[c] = candidates[c].pose;
+        // The same for every way in: counted once the best is known.
         cost_[c] = nextCost_[c];
+        cost_[c].outside += candidates[c].inLimits ? 0 : 1;
+        for (int n = 0; n < axes; ++n) previous_[c][n] = to[c][n];
     }
     previousCount_ = count;
     links_.PushBack(links);

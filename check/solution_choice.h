@@ -109,7 +109,7 @@ private:
     const CheckModel& model_;
     double jumpDegrees_;
     CandidateGenerator generator_;
-    Pose previous_[CandidateCapacity];
+    double previous_[CandidateCapacity][AxisSlots];  // the present axes' angles, packed
     PathCost cost_[CandidateCapacity];
     PathCost nextCost_[CandidateCapacity];  // kept here: a local array would be cleared on every motion
     int previousCount_ = 1;
