@@ -20,19 +20,6 @@ constexpr double kDegreesToRadians = 0.017453292519943295769;
 
 double Dot(const Vector& a, const Vector& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
-// angle / 360, as the division gives it: a product with the reciprocal is
-// within two units in the last place of the quotient and costs a fraction
-// of a division, so the division is made only when the product lies that
-// close to a whole number, where its rounding could move a ceil or floor.
-double TurnsFrom(double angle) {
-    constexpr double kTurnsPerDegree = 1.0 / kFullTurn;
-    const double turns = angle * kTurnsPerDegree;
-    const double fraction = turns - std::floor(turns);
-    const double margin = 1e-12 * (1.0 + std::fabs(turns));
-    if (fraction >= margin && fraction <= 1.0 - margin) return turns;
-    return angle / kFullTurn;
-}
-
 // Whole turns of value that lie within [min, max] (with the limit
 // tolerance); when none does, the one turn nearest to the travel. A travel
 // of more turns than are kept (a table of +-99999 degrees) keeps the turn
@@ -40,8 +27,8 @@ double TurnsFrom(double angle) {
 // follow the program instead of starting from the lowest turn.
 int TurnsWithin(double value, const AxisFacts& axis, const Candidate* before, int beforeCount, int slot,
                 double* out, bool& inside) {
-    const double low = std::ceil(TurnsFrom(axis.min - Eps - value));
-    const double high = std::floor(TurnsFrom(axis.max + Eps - value));
+    const double low = std::ceil((axis.min - Eps - value) / kFullTurn);
+    const double high = std::floor((axis.max + Eps - value) / kFullTurn);
     int count = 0;
     if (high - low < kMaxTurnsPerAxis) {
         for (double k = low; k <= high; ++k) out[count++] = value + k * kFullTurn;
@@ -125,10 +112,35 @@ const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vect
         return previous_;
     }
     const InverseResult inverse = model_.machine.InverseKeeping(vector, previous_[0].pose);
+    // A solver may hand back angles that point elsewhere (a vector out of the
+    // machine's reach is solved as a nearby one): those take part only as
+    // the angles of an unreachable motion. Every solution points the same
+    // way, unless the first misses, so the first alone is tried first; the
+    // machine has measured how far off it points already.
+    return Generate(vector, inverse, inverse.deviation <= ReachedDegrees, count, solved);
+}
+
+const Candidate* CandidateGenerator::Again(const Vector& vector, bool firstReached, int& count, Vector& solved) {
+    if (IsDegenerate(vector)) return Next(vector, count, solved);
+    const InverseResult inverse = model_.machine.Inverse(vector);
+    if (inverse.freeSlot >= 0) return Next(vector, count, solved);  // the kept angle goes in
+    return Generate(vector, inverse, firstReached, count, solved);
+}
+
+const Candidate* CandidateGenerator::Generate(const Vector& vector, const InverseResult& inverse, bool firstReaches,
+                                              int& count, Vector& solved) {
+    firstReached_ = firstReaches;
     solved = inverse.solvedVector;
     currentCount_ = 0;
     outsideCount_ = 0;
-    const Vector wanted = UnitVector(vector);
+    // Needed only near a pole or where the first solution misses.
+    Vector wanted{};
+    bool haveWanted = false;
+    const auto wantedVector = [&]() -> const Vector& {
+        if (!haveWanted) wanted = UnitVector(vector);
+        haveWanted = true;
+        return wanted;
+    };
 
     // The machine names the free slot at a pole where it knows one; the
     // catalogue rows do so only for the calculator's C rule, so the pole
@@ -144,22 +156,16 @@ const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vect
         }
     }
     const int solutionCount = inverse.count;
-    // A solver may hand back angles that point elsewhere (a vector out of the
-    // machine's reach is solved as a nearby one): those take part only as
-    // the angles of an unreachable motion. Every solution points the same
-    // way, unless the first misses, so the first alone is tried first; the
-    // machine has measured how far off it points already.
-    const bool firstReaches = inverse.deviation <= ReachedDegrees;
     for (int s = 0; s < solutionCount; ++s) {
         const Pose& solution = inverse.solutions[s].angles;
         bool reaches = firstReaches;
         if (s > 0 && !firstReaches) {
             const Vector v = model_.Forward(solution);
-            reaches = Dot(v, wanted) >= reachedCosine_ * std::sqrt(Dot(v, v));
+            reaches = Dot(v, wantedVector()) >= reachedCosine_ * std::sqrt(Dot(v, v));
         }
         if (freeSlot < 0) {
             AddTurns(solution, -1, reaches);
-            if (nearPole >= 0 && reaches) AddKept(solution, model_.poles[nearPole].freeSlot, wanted);
+            if (nearPole >= 0 && reaches) AddKept(solution, model_.poles[nearPole].freeSlot, wantedVector());
             continue;
         }
         for (int p = 0; p < previousCount_; ++p) {
@@ -268,6 +274,7 @@ void SolutionChooser::Add(const Vector& vector, MotionType type) {
         for (int n = 0; n < axes; ++n) previous_[c][n] = to[c][n];
     }
     previousCount_ = count;
+    if (generator_.LastFirstReached()) links[0] |= kFirstReachedBit;
     links_.PushBack(links);
     ++motions_;
 }
@@ -282,8 +289,8 @@ void SolutionChooser::Choose() {
     // Filled from the end: every slot is written before it is read.
     for (std::uint64_t m = 0; m < motions_; ++m) chosen_.PushBack(0);
     for (std::uint64_t m = motions_; m-- > 0;) {
-        chosen_[m] = static_cast<std::uint8_t>(best);
-        best = links_[m][best];
+        chosen_[m] = static_cast<std::uint8_t>(best | (links_[m][0] & kFirstReachedBit));
+        best = links_[m][best] & kIndexBits;
     }
     links_.Clear();
 }
