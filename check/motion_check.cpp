@@ -84,7 +84,7 @@ CheckResult VectorCheck::Finish() {
         const MotionType type = (motion.lineAndType & kRapidBit) != 0 ? MotionType::Rapid : MotionType::Feed;
         int count = 0;
         Vector solved;
-        const Candidate* candidates = generator.Next(motion.vector, count, solved);
+        const Candidate* candidates = generator.Again(motion.vector, chooser_.FirstReached(m), count, solved);
         const Candidate& chosen = candidates[chooser_.Chosen(m)];
         const Pose& pose = chosen.pose;
         const bool reachable = !generator.LastUnreachable();

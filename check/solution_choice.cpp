@@ -112,10 +112,35 @@ const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vect
         return previous_;
     }
     const InverseResult inverse = model_.machine.InverseKeeping(vector, previous_[0].pose);
+    // A solver may hand back angles that point elsewhere (a vector out of the
+    // machine's reach is solved as a nearby one): those take part only as
+    // the angles of an unreachable motion. Every solution points the same
+    // way, unless the first misses, so the first alone is tried first; the
+    // machine has measured how far off it points already.
+    return Generate(vector, inverse, inverse.deviation <= ReachedDegrees, count, solved);
+}
+
+const Candidate* CandidateGenerator::Again(const Vector& vector, bool firstReached, int& count, Vector& solved) {
+    if (IsDegenerate(vector)) return Next(vector, count, solved);
+    const InverseResult inverse = model_.machine.Inverse(vector);
+    if (inverse.freeSlot >= 0) return Next(vector, count, solved);  // the kept angle goes in
+    return Generate(vector, inverse, firstReached, count, solved);
+}
+
+const Candidate* CandidateGenerator::Generate(const Vector& vector, const InverseResult& inverse, bool firstReaches,
+                                              int& count, Vector& solved) {
+    firstReached_ = firstReaches;
     solved = inverse.solvedVector;
     currentCount_ = 0;
     outsideCount_ = 0;
-    const Vector wanted = UnitVector(vector);
+    // Needed only near a pole or where the first solution misses.
+    Vector wanted{};
+    bool haveWanted = false;
+    const auto wantedVector = [&]() -> const Vector& {
+        if (!haveWanted) wanted = UnitVector(vector);
+        haveWanted = true;
+        return wanted;
+    };
 
     // The machine names the free slot at a pole where it knows one; the
     // catalogue rows do so only for the calculator's C rule, so the pole
@@ -131,22 +156,16 @@ const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vect
         }
     }
     const int solutionCount = inverse.count;
-    // A solver may hand back angles that point elsewhere (a vector out of the
-    // machine's reach is solved as a nearby one): those take part only as
-    // the angles of an unreachable motion. Every solution points the same
-    // way, unless the first misses, so the first alone is tried first; the
-    // machine has measured how far off it points already.
-    const bool firstReaches = inverse.deviation <= ReachedDegrees;
     for (int s = 0; s < solutionCount; ++s) {
         const Pose& solution = inverse.solutions[s].angles;
         bool reaches = firstReaches;
         if (s > 0 && !firstReaches) {
             const Vector v = model_.Forward(solution);
-            reaches = Dot(v, wanted) >= reachedCosine_ * std::sqrt(Dot(v, v));
+            reaches = Dot(v, wantedVector()) >= reachedCosine_ * std::sqrt(Dot(v, v));
         }
         if (freeSlot < 0) {
             AddTurns(solution, -1, reaches);
-            if (nearPole >= 0 && reaches) AddKept(solution, model_.poles[nearPole].freeSlot, wanted);
+            if (nearPole >= 0 && reaches) AddKept(solution, model_.poles[nearPole].freeSlot, wantedVector());
             continue;
         }
         for (int p = 0; p < previousCount_; ++p) {
@@ -170,7 +189,7 @@ const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vect
 
 SolutionChooser::SolutionChooser(const CheckModel& model, const CheckOptions& options)
     : model_(model), jumpDegrees_(options.jumpDegrees), generator_(model, options.start) {
-    previous_[0] = options.start;
+    for (int n = 0; n < model_.presentCount; ++n) previous_[0][n] = options.start[model_.presentSlots[n]];
 }
 
 // Field by field, the counts before the travel. A move is a jump when any
@@ -181,6 +200,37 @@ bool Cheaper(const PathCost& a, const PathCost& b) {
     if (a.feedJumps != b.feedJumps) return a.feedJumps < b.feedJumps;
     if (a.jumps != b.jumps) return a.jumps < b.jumps;
     return a.travel < b.travel;
+}
+
+// The cheapest way into each candidate, for a machine of Axes present axes:
+// the count known at compile time lets the axis loop unroll, and the poses
+// come in packed by present axis so that the inner loop reads them in order.
+template <int Axes>
+void ChooseWaysIn(const double (*to)[AxisSlots], int count, const double (*from)[AxisSlots], int fromCount,
+                  const PathCost* cost, const double* weights, double jumpDegrees, std::uint64_t jumpWeight,
+                  std::uint64_t feedJumpWeight, PathCost* next, std::uint8_t* links) {
+    for (int c = 0; c < count; ++c) {
+        PathCost best;
+        int bestFrom = 0;
+        for (int p = 0; p < fromCount; ++p) {
+            double travel = 0;
+            bool jump = false;
+            for (int n = 0; n < Axes; ++n) {
+                const double move = std::fabs(to[c][n] - from[p][n]);
+                travel += weights[n] * move;
+                jump = jump | (move > jumpDegrees);
+            }
+            const PathCost& before = cost[p];
+            const PathCost total = {before.outside, before.feedJumps + (jump ? feedJumpWeight : 0),
+                                    before.jumps + (jump ? jumpWeight : 0), before.travel + travel};
+            if (p == 0 || Cheaper(total, best)) {  // the earlier candidate wins a tie
+                best = total;
+                bestFrom = p;
+            }
+        }
+        next[c] = best;
+        links[c] = static_cast<std::uint8_t>(bestFrom);
+    }
 }
 
 void SolutionChooser::Add(const Vector& vector, MotionType type) {
@@ -200,36 +250,31 @@ void SolutionChooser::Add(const Vector& vector, MotionType type) {
         slots[n] = model_.presentSlots[n];
         weights[n] = model_.weight[slots[n]];
     }
-    for (int c = 0; c < count; ++c) {
-        const Pose& to = candidates[c].pose;
-        PathCost best;
-        int from = 0;
-        for (int p = 0; p < previousCount_; ++p) {
-            double travel = 0;
-            bool jump = false;
-            for (int n = 0; n < axes; ++n) {
-                const double move = std::fabs(to[slots[n]] - previous_[p][slots[n]]);
-                travel += weights[n] * move;
-                jump = jump || move > jumpDegrees_;
-            }
-            const PathCost& before = cost_[p];
-            const PathCost total = {before.outside, before.feedJumps + (jump ? feedJumpWeight : 0),
-                                    before.jumps + (jump ? jumpWeight : 0), before.travel + travel};
-            if (p == 0 || Cheaper(total, best)) {  // the earlier candidate wins a tie
-                best = total;
-                from = p;
-            }
-        }
-        // The same for every way in: counted once the best is known.
-        best.outside += candidates[c].inLimits ? 0 : 1;
-        nextCost_[c] = best;
-        links[c] = static_cast<std::uint8_t>(from);
+    double to[CandidateCapacity][AxisSlots];
+    for (int c = 0; c < count; ++c)
+        for (int n = 0; n < axes; ++n) to[c][n] = candidates[c].pose[slots[n]];
+    switch (axes) {
+        case 1:
+            ChooseWaysIn<1>(to, count, previous_, previousCount_, cost_, weights, jumpDegrees_, jumpWeight,
+                            feedJumpWeight, nextCost_, links.data());
+            break;
+        case 2:
+            ChooseWaysIn<2>(to, count, previous_, previousCount_, cost_, weights, jumpDegrees_, jumpWeight,
+                            feedJumpWeight, nextCost_, links.data());
+            break;
+        default:
+            ChooseWaysIn<3>(to, count, previous_, previousCount_, cost_, weights, jumpDegrees_, jumpWeight,
+                            feedJumpWeight, nextCost_, links.data());
+            break;
     }
     for (int c = 0; c < count; ++c) {
-        previous_[c] = candidates[c].pose;
+        // The same for every way in: counted once the best is known.
         cost_[c] = nextCost_[c];
+        cost_[c].outside += candidates[c].inLimits ? 0 : 1;
+        for (int n = 0; n < axes; ++n) previous_[c][n] = to[c][n];
     }
     previousCount_ = count;
+    if (generator_.LastFirstReached()) links[0] |= kFirstReachedBit;
     links_.PushBack(links);
     ++motions_;
 }
@@ -244,8 +289,8 @@ void SolutionChooser::Choose() {
     // Filled from the end: every slot is written before it is read.
     for (std::uint64_t m = 0; m < motions_; ++m) chosen_.PushBack(0);
     for (std::uint64_t m = motions_; m-- > 0;) {
-        chosen_[m] = static_cast<std::uint8_t>(best);
-        best = links_[m][best];
+        chosen_[m] = static_cast<std::uint8_t>(best | (links_[m][0] & kFirstReachedBit));
+        best = links_[m][best] & kIndexBits;
     }
     links_.Clear();
 }

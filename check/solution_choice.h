@@ -53,13 +53,23 @@ public:
     // they were: the machine stays where it stood.
     const Candidate* Next(const Vector& vector, int& count, Vector& solved);
 
+    // The same for a motion met before, told whether the machine's first
+    // solution reached the vector then (LastFirstReached): unless the vector
+    // is at a pole, the machine's plain solver gives the same solutions, and
+    // the forward calculation that measured how far off they point is spared.
+    const Candidate* Again(const Vector& vector, bool firstReached, int& count, Vector& solved);
+
     // True when the last motion had no candidate within the limits.
     bool LastUnreachable() const { return unreachable_; }
+    // True when the machine's first solution of the last motion reached its vector.
+    bool LastFirstReached() const { return firstReached_; }
 
 private:
     void AddTurns(const Pose& solution, int fixedSlot, bool reaches);
     void AddKept(const Pose& solution, int freeSlot, const Vector& wanted);
     void Add(const Pose& pose, bool inLimits, bool reaches);
+    const Candidate* Generate(const Vector& vector, const InverseResult& inverse, bool firstReaches, int& count,
+                              Vector& solved);
 
     const CheckModel& model_;
     Candidate previous_[CandidateCapacity];
@@ -69,6 +79,7 @@ private:
     Candidate outside_[CandidateCapacity];
     int outsideCount_ = 0;
     bool unreachable_ = false;
+    bool firstReached_ = true;
     double reachedCosine_;
 };
 
@@ -99,17 +110,25 @@ public:
     void Choose();
 
     std::uint64_t Motions() const { return motions_; }
-    int Chosen(std::uint64_t motion) const { return chosen_[motion]; }
+    int Chosen(std::uint64_t motion) const { return chosen_[motion] & kIndexBits; }
+    // The generator's LastFirstReached for the motion, kept for its second walk.
+    bool FirstReached(std::uint64_t motion) const { return (chosen_[motion] & kFirstReachedBit) != 0; }
 
     std::uint64_t MemoryBytes() const { return links_.MemoryBytes() + chosen_.MemoryBytes(); }
 
 private:
     using Links = std::array<std::uint8_t, CandidateCapacity>;
+    // A link or a chosen index fits in the low bits of its byte; the top bit
+    // carries the motion's LastFirstReached (in the first link) at no cost
+    // in memory.
+    static constexpr std::uint8_t kIndexBits = 0x7F;
+    static constexpr std::uint8_t kFirstReachedBit = 0x80;
+    static_assert(CandidateCapacity <= kIndexBits + 1);
 
     const CheckModel& model_;
     double jumpDegrees_;
     CandidateGenerator generator_;
-    Pose previous_[CandidateCapacity];
+    double previous_[CandidateCapacity][AxisSlots];  // the present axes' angles, packed
     PathCost cost_[CandidateCapacity];
     PathCost nextCost_[CandidateCapacity];  // kept here: a local array would be cleared on every motion
     int previousCount_ = 1;
