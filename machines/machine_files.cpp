@@ -6,12 +6,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <system_error>
 #include <unordered_map>
-
-#include <optional>
 
 #include <nlohmann/json.hpp>
 
