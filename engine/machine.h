@@ -83,6 +83,8 @@ struct PoleDirection {
     int freeSlot;
 };
 
+struct MachineGeometry;  // machine_geometry.h
+
 struct MachinePoles {
     int count = 0;
     std::array<PoleDirection, 4> items;
@@ -131,6 +133,10 @@ public:
     // result says whether the vector is reachable and how far off the
     // solved direction is.
     virtual InverseResult InverseKeeping(const ToolVector& vector, const AxisAngles& keep) const = 0;
+
+    // Where the linear axes stand and how fast every axis may run, when the
+    // machine's file says so; none for a catalogue row.
+    virtual const MachineGeometry* Geometry() const { return nullptr; }
 
     // True when every present axis is inside its limits.
     bool WithinLimits(const AxisAngles& angles) const;

@@ -3,11 +3,13 @@
 // machine of one or two rotary axes (scheme code SchemeGeneral).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/catalogue.h"
 #include "engine/general_machine.h"
 #include "engine/machine.h"
+#include "engine/machine_geometry.h"
 
 namespace kinecalc {
 
@@ -21,6 +23,9 @@ struct OwnMachineDescription {
     std::string axisName[3] = {"A", "B", "C"};
     AxisRange limit[3] = {};
     GeneralMachineDescription general;  // scheme SchemeGeneral only
+    // Scheme SchemeGeneral only, when the file gives any of "spindle",
+    // "origin", "linear" or a rotary axis's "point" or "max_speed".
+    std::optional<MachineGeometry> geometry;
 };
 
 // The axis slots a built-in scheme type drives and their names, as the

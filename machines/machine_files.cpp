@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <system_error>
@@ -214,14 +215,20 @@ public:
     }
     int Errors() const { return errors_; }
 
-    // Reports every key of object not in allowed.
-    void OnlyKeys(const json& object, const std::string& path, std::initializer_list<const char*> allowed) {
+    // Reports every key of object not in allowed or in further; the message
+    // lists further's keys only when shown (a file that uses the geometry
+    // hears of it, one that does not reads as it always has).
+    void OnlyKeys(const json& object, const std::string& path, std::initializer_list<const char*> allowed,
+                  std::initializer_list<const char*> further = {}, bool showFurther = false) {
+        const auto has = [](std::initializer_list<const char*> keys, const std::string& key) {
+            return std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
+        };
         for (auto it = object.begin(); it != object.end(); ++it) {
-            const bool known = std::any_of(allowed.begin(), allowed.end(),
-                                           [&](const char* key) { return it.key() == key; });
-            if (!known) {
+            if (!has(allowed, it.key()) && !has(further, it.key())) {
                 std::string list;
                 for (const char* key : allowed) list += (list.empty() ? "" : ", ") + Quoted(key);
+                if (showFurther)
+                    for (const char* key : further) list += ", " + Quoted(key);
                 At(path + "/" + it.key(), "unknown-key",
                    "неизвестный ключ " + Quoted(it.key()) + "; здесь допустимы: " + list + ".");
             }
@@ -269,6 +276,50 @@ public:
             return false;
         }
         out = {low, high};
+        return true;
+    }
+
+    // Linear travel in mm: no widest limit as for the degrees of a rotary axis.
+    bool LinearLimits(const json& value, const std::string& path, const std::string& axis, double& low,
+                      double& high) {
+        if (!value.is_array() || value.size() != 2) {
+            At(path, "axis-limits", "пределы оси " + axis + " задаются как [минимум, максимум] в мм.");
+            return false;
+        }
+        double a = 0, b = 0;
+        if (!Number(value[0], path + "/0", a) || !Number(value[1], path + "/1", b)) return false;
+        if (!(a < b)) {
+            At(path, "axis-limits", "у оси " + axis + " минимум должен быть меньше максимума.");
+            return false;
+        }
+        low = a;
+        high = b;
+        return true;
+    }
+
+    // unit: "мм/мин" or "градусов/мин".
+    bool Speed(const json& value, const std::string& path, const std::string& axis, const char* unit,
+               std::optional<double>& out) {
+        double speed = 0;
+        if (!Number(value, path, speed)) return false;
+        if (!(speed > 0)) {
+            At(path, "max-speed", "наибольшая скорость оси " + axis + " — положительное число (" + unit + ").");
+            return false;
+        }
+        out = speed;
+        return true;
+    }
+
+    // A point in mm: three numbers, any of them 0.
+    bool Point(const json& value, const std::string& path, const std::string& what, Vec3& out) {
+        if (!value.is_array() || value.size() != 3) {
+            At(path, "not-a-vector", what + " задаётся тремя числами [x, y, z] в мм.");
+            return false;
+        }
+        Vec3 v;
+        for (int k = 0; k < 3; ++k)
+            if (!Number(value[k], path + "/" + std::to_string(k), v[k])) return false;
+        out = v;
         return true;
     }
 
@@ -367,12 +418,74 @@ void ReadSchemeForm(const json& root, Checker& check, OwnMachineDescription& m) 
             check.At("/axes", "axes", "не заданы пределы оси " + std::string(axes.name[slot]) + " " + schemeText + ".");
 }
 
+constexpr const char* kLinearLetters[3] = {"X", "Y", "Z"};
+constexpr std::initializer_list<const char*> kGeometryKeys = {"spindle", "origin", "linear"};
+constexpr std::initializer_list<const char*> kRotaryGeometryKeys = {"point", "max_speed"};
+
+// True when the file gives any member of the geometry: only then has the
+// machine positions and speeds.
+bool HasGeometry(const json& root) {
+    for (const char* key : kGeometryKeys)
+        if (root.contains(key)) return true;
+    const auto rotary = root.find("rotary");
+    if (rotary == root.end() || !rotary->is_array()) return false;
+    for (const json& item : *rotary)
+        if (item.is_object())
+            for (const char* key : kRotaryGeometryKeys)
+                if (item.contains(key)) return true;
+    return false;
+}
+
+void ReadLinearAxes(const json& linear, Checker& check, MachineGeometry& g) {
+    if (!linear.is_array()) {
+        check.At("/linear", "linear",
+                 "\"linear\" — список линейных осей: [ { \"axis\": \"X\", \"limits\": [мин, макс], \"max_speed\": ... }, ... ].");
+        return;
+    }
+    for (std::size_t n = 0; n < linear.size(); ++n) {
+        const std::string path = "/linear/" + std::to_string(n);
+        const json& item = linear[n];
+        if (!item.is_object()) {
+            check.At(path, "linear", "описание линейной оси — объект с ключами \"axis\", \"limits\", \"max_speed\".");
+            continue;
+        }
+        check.OnlyKeys(item, path, {"axis", "limits", "max_speed"});
+        const json* a = check.Required(item, path, "axis");
+        if (!a) continue;
+        const std::string text = a->is_string() ? a->get<std::string>() : "";
+        const int index = text == "X" ? 0 : text == "Y" ? 1 : text == "Z" ? 2 : -1;
+        if (index < 0) {
+            check.At(path + "/axis", "axis-name", "линейная ось называется \"X\", \"Y\" или \"Z\".");
+            continue;
+        }
+        LinearAxisGeometry& axis = g.linear[index];
+        if (axis.present) {
+            check.At(path + "/axis", "axis-twice", "ось " + text + " задана дважды.");
+            continue;
+        }
+        axis.present = true;
+        if (item.contains("limits")) {
+            double low = 0, high = 0;
+            if (check.LinearLimits(item["limits"], path + "/limits", text, low, high)) {
+                axis.min = low;
+                axis.max = high;
+            }
+        }
+        if (item.contains("max_speed")) check.Speed(item["max_speed"], path + "/max_speed", text, "мм/мин", axis.maxSpeed);
+    }
+}
+
 void ReadGeneralForm(const json& root, Checker& check, OwnMachineDescription& m) {
     m.scheme = SchemeGeneral;
     GeneralMachineDescription& g = m.general;
     g.name = m.name;
     const int before = check.Errors();
     if (root.contains("tool")) check.Direction(root["tool"], "/tool", "направление инструмента", g.tool);
+    const bool hasGeometry = HasGeometry(root);
+    MachineGeometry geometry;
+    if (root.contains("spindle")) check.Point(root["spindle"], "/spindle", "точка шпинделя", geometry.spindle);
+    if (root.contains("origin")) check.Point(root["origin"], "/origin", "ноль программы", geometry.origin);
+    if (root.contains("linear")) ReadLinearAxes(root["linear"], check, geometry);
     const json& rotary = root["rotary"];
     if (!rotary.is_array() || rotary.empty() || rotary.size() > 2) {
         check.At("/rotary", "kinematics", "нужна одна или две поворотные оси: \"rotary\": [ {...}, {...} ].");
@@ -387,7 +500,7 @@ void ReadGeneralForm(const json& root, Checker& check, OwnMachineDescription& m)
             check.At(path, "kinematics", "описание оси — объект с ключами \"axis\", \"on\", \"direction\", \"limits\".");
             continue;
         }
-        check.OnlyKeys(item, path, {"axis", "on", "direction", "limits"});
+        check.OnlyKeys(item, path, {"axis", "on", "direction", "limits"}, kRotaryGeometryKeys, hasGeometry);
         GeneralAxis& axis = g.axes[n];
         std::string letter = "?";
         if (const json* a = check.Required(item, path, "axis")) {
@@ -419,6 +532,10 @@ void ReadGeneralForm(const json& root, Checker& check, OwnMachineDescription& m)
                 axis.min = range.Min;
                 axis.max = range.Max;
             }
+        RotaryAxisGeometry& placed = geometry.rotary[n];
+        if (item.contains("point")) check.Point(item["point"], path + "/point", "точка оси " + letter, placed.point);
+        if (item.contains("max_speed"))
+            check.Speed(item["max_speed"], path + "/max_speed", letter, "градусов/мин", placed.maxSpeed);
     }
     if (check.Errors() != before) return;
 
@@ -441,6 +558,16 @@ void ReadGeneralForm(const json& root, Checker& check, OwnMachineDescription& m)
         const int slot = g.axes[n].slot;
         m.present[slot] = true;
         m.limit[slot] = {g.axes[n].min, g.axes[n].max};
+    }
+    if (hasGeometry) {
+        geometry.rotaryCount = g.axisCount;
+        geometry.tool = g.tool;
+        for (int n = 0; n < g.axisCount; ++n) {
+            geometry.rotary[n].slot = g.axes[n].slot;
+            geometry.rotary[n].mount = g.axes[n].axis.mount;
+            geometry.rotary[n].direction = g.axes[n].axis.direction;
+        }
+        m.geometry = geometry;
     }
 }
 
@@ -513,7 +640,7 @@ void ParseInto(const std::string& text, const std::string& fileName, MachineLoad
     for (const auto& [path, key] : duplicates.found)
         check.At(path, "duplicate-key", "ключ " + Quoted(key) + " задан дважды.");
     if (check.Errors() != 0) return;
-    check.OnlyKeys(root, "", {"name", "scheme", "axes", "tool", "rotary"});
+    check.OnlyKeys(root, "", {"name", "scheme", "axes", "tool", "rotary"}, kGeometryKeys, HasGeometry(root));
 
     OwnMachineDescription m;
     m.file = fileName;
@@ -537,6 +664,9 @@ void ParseInto(const std::string& text, const std::string& fileName, MachineLoad
         check.At("", "kinematics", "задайте либо \"scheme\" с \"axes\" (встроенная схема), либо \"rotary\" (свои оси), не оба.");
     } else if (scheme) {
         if (root.contains("tool")) check.At("/tool", "kinematics", "\"tool\" задаётся только вместе с \"rotary\".");
+        for (const char* key : kGeometryKeys)
+            if (root.contains(key))
+                check.At(std::string("/") + key, "kinematics", Quoted(key) + " задаётся только вместе с \"rotary\".");
         ReadSchemeForm(root, check, m);
     } else if (rotary) {
         if (root.contains("axes")) check.At("/axes", "kinematics", "\"axes\" задаётся только вместе со \"scheme\".");
@@ -754,13 +884,35 @@ std::string MachineFileText(const OwnMachineDescription& m) {
     const auto vector = [](const Vec3& v) {
         return "[" + NumberText(v[0]) + ", " + NumberText(v[1]) + ", " + NumberText(v[2]) + "]";
     };
-    out << "  \"tool\": " << vector(g.tool) << ",\n  \"rotary\": [\n";
+    out << "  \"tool\": " << vector(g.tool) << ",\n";
+    const MachineGeometry* geometry = m.geometry ? &*m.geometry : nullptr;
+    if (geometry) {
+        out << "  \"spindle\": " << vector(geometry->spindle) << ",\n  \"origin\": " << vector(geometry->origin) << ",\n";
+        std::vector<std::string> linear;
+        for (int k = 0; k < 3; ++k) {
+            const LinearAxisGeometry& axis = geometry->linear[k];
+            if (!axis.present) continue;
+            std::string item = std::string("{ \"axis\": \"") + kLinearLetters[k] + "\"";
+            if (axis.min && axis.max) item += ", \"limits\": [" + NumberText(*axis.min) + ", " + NumberText(*axis.max) + "]";
+            if (axis.maxSpeed) item += ", \"max_speed\": " + NumberText(*axis.maxSpeed);
+            linear.push_back(item + " }");
+        }
+        if (!linear.empty()) {
+            out << "  \"linear\": [\n";
+            for (std::size_t n = 0; n < linear.size(); ++n)
+                out << "    " << linear[n] << (n + 1 < linear.size() ? "," : "") << "\n";
+            out << "  ],\n";
+        }
+    }
+    out << "  \"rotary\": [\n";
     for (int n = 0; n < g.axisCount; ++n) {
         const GeneralAxis& a = g.axes[n];
         out << "    { \"axis\": \"" << kSlotLetters[a.slot] << "\", \"on\": \""
-            << (a.axis.mount == AxisMount::Head ? "head" : "table") << "\", \"direction\": " << vector(a.axis.direction)
-            << ", \"limits\": [" << NumberText(a.min) << ", " << NumberText(a.max) << "] }"
-            << (n + 1 < g.axisCount ? "," : "") << "\n";
+            << (a.axis.mount == AxisMount::Head ? "head" : "table") << "\", \"direction\": " << vector(a.axis.direction);
+        if (geometry) out << ", \"point\": " << vector(geometry->rotary[n].point);
+        out << ", \"limits\": [" << NumberText(a.min) << ", " << NumberText(a.max) << "]";
+        if (geometry && geometry->rotary[n].maxSpeed) out << ", \"max_speed\": " << NumberText(*geometry->rotary[n].maxSpeed);
+        out << " }" << (n + 1 < g.axisCount ? "," : "") << "\n";
     }
     out << "  ]\n}\n";
     return out.str();

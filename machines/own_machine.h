@@ -28,6 +28,9 @@ public:
     ForwardResult Forward(const AxisAngles& angles) const override;
     InverseResult Inverse(const ToolVector& vector) const override;
     InverseResult InverseKeeping(const ToolVector& vector, const AxisAngles& keep) const override;
+    const MachineGeometry* Geometry() const override {
+        return description_.geometry ? &*description_.geometry : nullptr;
+    }
 
 private:
     OwnMachineDescription description_;

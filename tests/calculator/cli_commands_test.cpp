@@ -283,6 +283,32 @@ TEST_F(CliOwnMachines, EveryExportedRowLoadsBack) {
     }
 }
 
+TEST_F(CliOwnMachines, GeometryIsExportedAndLoadsBack) {
+    const std::string file = Write("trunnion650.json", R"({ "name": "Trunnion A/C 650", "spindle": [0, 0, 25], "origin": [0, 0, -180],
+      "linear": [ { "axis": "Z", "limits": [-500, 0], "max_speed": 20000 }, { "axis": "X", "max_speed": 30000 } ],
+      "rotary": [
+        { "axis": "A", "on": "table", "direction": [-1, 0, 0], "point": [0, 0, -120], "limits": [-120, 30], "max_speed": 5400 },
+        { "axis": "C", "on": "table", "direction": [0, 0, -1], "limits": [-360, 360] } ] })");
+    const CliRun exported = RunCli({"machines", "--machine-file", file, "--export", "Trunnion A/C 650"});
+    ASSERT_EQ(exported.status, ExitOk) << exported.err;
+    EXPECT_EQ(exported.out,
+              "{\n  \"name\": \"Trunnion A/C 650\",\n  \"tool\": [0.0, 0.0, 1.0],\n"
+              "  \"spindle\": [0.0, 0.0, 25.0],\n  \"origin\": [0.0, 0.0, -180.0],\n  \"linear\": [\n"
+              "    { \"axis\": \"X\", \"max_speed\": 30000.0 },\n"
+              "    { \"axis\": \"Z\", \"limits\": [-500.0, 0.0], \"max_speed\": 20000.0 }\n  ],\n  \"rotary\": [\n"
+              "    { \"axis\": \"A\", \"on\": \"table\", \"direction\": [-1.0, 0.0, 0.0], \"point\": [0.0, 0.0, -120.0], "
+              "\"limits\": [-120.0, 30.0], \"max_speed\": 5400.0 },\n"
+              "    { \"axis\": \"C\", \"on\": \"table\", \"direction\": [0.0, 0.0, -1.0], \"point\": [0.0, 0.0, 0.0], "
+              "\"limits\": [-360.0, 360.0] }\n  ]\n}\n");
+    // Exported under another name, it loads and exports to the same text.
+    std::string copy = exported.out;
+    copy.replace(copy.find("A/C 650"), 7, "copy");
+    const std::string copied = Write("copy.json", copy);
+    const CliRun again = RunCli({"machines", "--machine-file", copied, "--export", "Trunnion copy"});
+    EXPECT_EQ(again.status, ExitOk) << again.err;
+    EXPECT_EQ(again.out, copy);
+}
+
 TEST_F(CliOwnMachines, SearchFolderIsRead) {
     std::filesystem::create_directories(folder_ / "kinecalc" / "machines");
     Write("kinecalc/machines/t.json", kTrunnion);

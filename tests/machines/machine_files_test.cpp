@@ -16,6 +16,7 @@
 
 #include "engine/catalogue.h"
 #include "machines/machine_files.h"
+#include "machines/own_machine.h"
 
 namespace kinecalc {
 namespace {
@@ -200,6 +201,144 @@ TEST(MachineFiles, ExportReadsBackAsTheSameMachine) {
                   return d;
               }()),
               "{\n  \"name\": \"DMU-50ev\",\n  \"scheme\": 1,\n  \"axes\": { \"B\": [0.0, 180.0], \"C\": [-360.0, 360.0] }\n}\n");
+}
+
+// One head axis B; each case adds its geometry member to it.
+std::string WithGeometry(const std::string& top, const std::string& onAxis = "") {
+    return R"({"name": "X", )" + top + R"("rotary": [{"axis": "B", "on": "head", "direction": [0, 1, 0], "limits": [-9, 9])" +
+           onAxis + "}]}";
+}
+
+TEST(MachineFiles, GeometryFaultsGiveTheirFindings) {
+    struct GeometryCase {
+        const char* label;
+        std::string text;
+        std::vector<std::string> expected;
+    };
+    const GeometryCase cases[] = {
+        {"spindle not three numbers", WithGeometry(R"("spindle": [0, 0], )"),
+         {"m.json: /spindle: точка шпинделя задаётся тремя числами [x, y, z] в мм."}},
+        {"origin with text", WithGeometry(R"("origin": [0, 0, "-180"], )"),
+         {"m.json: /origin/2: здесь должно быть число."}},
+        {"linear not a list", WithGeometry(R"("linear": {"axis": "X"}, )"),
+         {"m.json: /linear: \"linear\" — список линейных осей: [ { \"axis\": \"X\", \"limits\": [мин, макс], "
+          "\"max_speed\": ... }, ... ]."}},
+        {"linear item not an object", WithGeometry(R"("linear": ["X"], )"),
+         {"m.json: /linear/0: описание линейной оси — объект с ключами \"axis\", \"limits\", \"max_speed\"."}},
+        {"unknown linear axis", WithGeometry(R"("linear": [{"axis": "U", "limits": [0, 1]}], )"),
+         {"m.json: /linear/0/axis: линейная ось называется \"X\", \"Y\" или \"Z\"."}},
+        {"linear axis twice", WithGeometry(R"("linear": [{"axis": "Z", "limits": [-500, 0]}, {"axis": "Z", "max_speed": 1}], )"),
+         {"m.json: /linear/1/axis: ось Z задана дважды."}},
+        {"linear limits out of order", WithGeometry(R"("linear": [{"axis": "X", "limits": [325, -325]}], )"),
+         {"m.json: /linear/0/limits: у оси X минимум должен быть меньше максимума."}},
+        {"linear limits one number", WithGeometry(R"("linear": [{"axis": "Y", "limits": 300}], )"),
+         {"m.json: /linear/0/limits: пределы оси Y задаются как [минимум, максимум] в мм."}},
+        {"linear speed zero", WithGeometry(R"("linear": [{"axis": "X", "max_speed": 0}], )"),
+         {"m.json: /linear/0/max_speed: наибольшая скорость оси X — положительное число (мм/мин)."}},
+        {"linear speed as text", WithGeometry(R"("linear": [{"axis": "X", "max_speed": "fast"}], )"),
+         {"m.json: /linear/0/max_speed: здесь должно быть число."}},
+        {"linear key misspelt", WithGeometry(R"("linear": [{"axis": "X", "speed": 1}], )"),
+         {"m.json: /linear/0/speed: неизвестный ключ \"speed\"; здесь допустимы: \"axis\", \"limits\", \"max_speed\"."}},
+        {"rotary speed negative", WithGeometry("", R"(, "max_speed": -5400)"),
+         {"m.json: /rotary/0/max_speed: наибольшая скорость оси B — положительное число (градусов/мин)."}},
+        {"rotary point of two numbers", WithGeometry("", R"(, "point": [0, -120])"),
+         {"m.json: /rotary/0/point: точка оси B задаётся тремя числами [x, y, z] в мм."}},
+        {"geometry with a scheme", R"({"name": "X", "scheme": 6, "axes": {"B": [-9, 9]}, "spindle": [0, 0, 0]})",
+         {"m.json: /spindle: \"spindle\" задаётся только вместе с \"rotary\"."}},
+        {"misspelt key in a file with geometry", WithGeometry(R"("origin": [0, 0, 0], "spindel": [0, 0, 0], )"),
+         {"m.json: /spindel: неизвестный ключ \"spindel\"; здесь допустимы: \"name\", \"scheme\", \"axes\", \"tool\", "
+          "\"rotary\", \"spindle\", \"origin\", \"linear\"."}},
+        {"misspelt axis key in a file with geometry", WithGeometry("", R"(, "max_speed": 5400, "pont": [0, 0, 0])"),
+         {"m.json: /rotary/0/pont: неизвестный ключ \"pont\"; здесь допустимы: \"axis\", \"on\", \"direction\", "
+          "\"limits\", \"point\", \"max_speed\"."}},
+    };
+    for (const GeometryCase& c : cases) EXPECT_EQ(Findings(c.text), c.expected) << c.label;
+}
+
+// The issue's trunnion, with every member of the geometry.
+constexpr const char* kTrunnion650 = R"({ "name": "Trunnion A/C 650", "tool": [0, 0, 1], "spindle": [0, 0, 0], "origin": [0, 0, -180],
+  "linear": [ { "axis": "X", "limits": [-325, 325], "max_speed": 30000 },
+              { "axis": "Y", "limits": [-300, 300], "max_speed": 30000 },
+              { "axis": "Z", "limits": [-500, 0],   "max_speed": 20000 } ],
+  "rotary": [
+    { "axis": "A", "on": "table", "direction": [-1, 0, 0], "point": [0, 0, -120], "limits": [-120, 30], "max_speed": 5400 },
+    { "axis": "C", "on": "table", "direction": [0, 0, -1], "point": [0, 0, 0], "limits": [-99999, 99999], "max_speed": 10800 } ] })";
+
+void ExpectSameGeometry(const MachineGeometry& a, const MachineGeometry& b) {
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(a.linear[k].present, b.linear[k].present) << k;
+        EXPECT_EQ(a.linear[k].min, b.linear[k].min) << k;
+        EXPECT_EQ(a.linear[k].max, b.linear[k].max) << k;
+        EXPECT_EQ(a.linear[k].maxSpeed, b.linear[k].maxSpeed) << k;
+    }
+    ASSERT_EQ(a.rotaryCount, b.rotaryCount);
+    for (int n = 0; n < a.rotaryCount; ++n) {
+        EXPECT_EQ(a.rotary[n].slot, b.rotary[n].slot);
+        EXPECT_EQ(a.rotary[n].mount, b.rotary[n].mount);
+        EXPECT_EQ(a.rotary[n].direction, b.rotary[n].direction);
+        EXPECT_EQ(a.rotary[n].point, b.rotary[n].point);
+        EXPECT_EQ(a.rotary[n].maxSpeed, b.rotary[n].maxSpeed);
+    }
+    EXPECT_EQ(a.spindle, b.spindle);
+    EXPECT_EQ(a.origin, b.origin);
+    EXPECT_EQ(a.tool, b.tool);
+}
+
+TEST(MachineFiles, GeometryLoadsAndExportsBack) {
+    MachineLoad load;
+    ParseMachineText(kTrunnion650, "t.json", load);
+    // Only some members: Y without limits, X without a speed, one point.
+    ParseMachineText(R"({"name": "Head B", "linear": [{"axis": "Y", "max_speed": 12000}, {"axis": "X", "limits": [-1, 1]}],
+      "rotary": [{"axis": "B", "on": "head", "direction": [0, 2, 0], "point": [0, 0, 150.5], "limits": [-90, 90]}]})",
+                     "h.json", load);
+    ParseMachineText(R"({"name": "Plain", "rotary": [{"axis": "B", "on": "head", "direction": [0, 1, 0], "limits": [-9, 9]}]})",
+                     "p.json", load);
+    ASSERT_TRUE(load.findings.empty()) << FormatFinding(load.findings[0]);
+    ASSERT_EQ(load.machines.size(), 3u);
+
+    const OwnMachineDescription& trunnion = load.machines[0];
+    ASSERT_TRUE(trunnion.geometry);
+    const MachineGeometry& g = *trunnion.geometry;
+    EXPECT_EQ(g.linear[2].min, -500);
+    EXPECT_EQ(g.linear[2].maxSpeed, 20000);
+    EXPECT_EQ(g.rotaryCount, 2);
+    EXPECT_EQ(g.rotary[0].slot, 0);
+    EXPECT_EQ(g.rotary[0].point, (Vec3{0, 0, -120}));
+    EXPECT_EQ(g.rotary[1].maxSpeed, 10800);
+    EXPECT_EQ(g.origin, (Vec3{0, 0, -180}));
+    EXPECT_EQ(MachineFileText(trunnion),
+              "{\n  \"name\": \"Trunnion A/C 650\",\n  \"tool\": [0.0, 0.0, 1.0],\n"
+              "  \"spindle\": [0.0, 0.0, 0.0],\n  \"origin\": [0.0, 0.0, -180.0],\n  \"linear\": [\n"
+              "    { \"axis\": \"X\", \"limits\": [-325.0, 325.0], \"max_speed\": 30000.0 },\n"
+              "    { \"axis\": \"Y\", \"limits\": [-300.0, 300.0], \"max_speed\": 30000.0 },\n"
+              "    { \"axis\": \"Z\", \"limits\": [-500.0, 0.0], \"max_speed\": 20000.0 }\n  ],\n  \"rotary\": [\n"
+              "    { \"axis\": \"A\", \"on\": \"table\", \"direction\": [-1.0, 0.0, 0.0], \"point\": [0.0, 0.0, -120.0], "
+              "\"limits\": [-120.0, 30.0], \"max_speed\": 5400.0 },\n"
+              "    { \"axis\": \"C\", \"on\": \"table\", \"direction\": [0.0, 0.0, -1.0], \"point\": [0.0, 0.0, 0.0], "
+              "\"limits\": [-99999.0, 99999.0], \"max_speed\": 10800.0 }\n  ]\n}\n");
+
+    EXPECT_FALSE(load.machines[2].geometry) << "a file without geometry has none";
+    EXPECT_EQ(OwnMachine(load.machines[2]).Geometry(), nullptr);
+    EXPECT_EQ(BuiltInMachine(5).Geometry(), nullptr);
+    EXPECT_NE(OwnMachine(trunnion).Geometry(), nullptr);
+
+    for (std::size_t n = 0; n < 2; ++n) {
+        SCOPED_TRACE(load.machines[n].name);
+        std::string text = MachineFileText(load.machines[n]);
+        const std::string quotedName = "\"" + load.machines[n].name + "\"";
+        text.replace(text.find(quotedName), quotedName.size(), "\"Copy\"");
+        MachineLoad back;
+        ParseMachineText(text, "copy.json", back);
+        ASSERT_TRUE(back.findings.empty()) << text << FormatFinding(back.findings[0]);
+        ASSERT_TRUE(back.machines[0].geometry) << text;
+        ExpectSameGeometry(*back.machines[0].geometry, *load.machines[n].geometry);
+    }
+    const MachineGeometry& head = *load.machines[1].geometry;
+    EXPECT_FALSE(head.linear[0].maxSpeed);
+    EXPECT_FALSE(head.linear[1].min);
+    EXPECT_FALSE(head.linear[2].present);
+    EXPECT_EQ(head.rotary[0].direction, (Vec3{0, 1, 0}));
+    EXPECT_EQ(head.spindle, (Vec3{0, 0, 0})) << "absent points are at the origin";
 }
 
 TEST(MachineFiles, FolderLoadsEveryGoodFileAndReportsTheOthers) {
