@@ -216,8 +216,8 @@ public:
     int Errors() const { return errors_; }
 
     // Reports every key of object not in allowed or in further; the message
-    // lists further's keys only when shown (a file that uses the geometry
-    // hears of it, one that does not reads as it always has).
+    // lists further's keys only when shown (the geometry's keys are no help
+    // to a file that names a scheme, which may not have them).
     void OnlyKeys(const json& object, const std::string& path, std::initializer_list<const char*> allowed,
                   std::initializer_list<const char*> further = {}, bool showFurther = false) {
         const auto has = [](std::initializer_list<const char*> keys, const std::string& key) {
@@ -500,7 +500,7 @@ void ReadGeneralForm(const json& root, Checker& check, OwnMachineDescription& m)
             check.At(path, "kinematics", "описание оси — объект с ключами \"axis\", \"on\", \"direction\", \"limits\".");
             continue;
         }
-        check.OnlyKeys(item, path, {"axis", "on", "direction", "limits"}, kRotaryGeometryKeys, hasGeometry);
+        check.OnlyKeys(item, path, {"axis", "on", "direction", "limits"}, kRotaryGeometryKeys, true);
         GeneralAxis& axis = g.axes[n];
         std::string letter = "?";
         if (const json* a = check.Required(item, path, "axis")) {
@@ -640,7 +640,7 @@ void ParseInto(const std::string& text, const std::string& fileName, MachineLoad
     for (const auto& [path, key] : duplicates.found)
         check.At(path, "duplicate-key", "ключ " + Quoted(key) + " задан дважды.");
     if (check.Errors() != 0) return;
-    check.OnlyKeys(root, "", {"name", "scheme", "axes", "tool", "rotary"}, kGeometryKeys, HasGeometry(root));
+    check.OnlyKeys(root, "", {"name", "scheme", "axes", "tool", "rotary"}, kGeometryKeys, !root.contains("scheme"));
 
     OwnMachineDescription m;
     m.file = fileName;

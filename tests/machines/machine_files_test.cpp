@@ -78,7 +78,7 @@ const InvalidCase kInvalid[] = {
      {"m.json: /rotary/1/axis: ось C задана дважды."}},
     {"key missing and misspelt",
      R"({"name": "X", "rotary": [{"axis": "B", "on": "head", "direction": [0, 1, 0], "limts": [-90, 90]}]})",
-     {"m.json: /rotary/0/limts: неизвестный ключ \"limts\"; здесь допустимы: \"axis\", \"on\", \"direction\", \"limits\".",
+     {"m.json: /rotary/0/limts: неизвестный ключ \"limts\"; здесь допустимы: \"axis\", \"on\", \"direction\", \"limits\", \"point\", \"max_speed\".",
       "m.json: /rotary/0: нет обязательного ключа \"limits\"."}},
     {"mount unknown", R"({"name": "X", "rotary": [{"axis": "B", "on": "base", "direction": [0, 1, 0], "limits": [-9, 9]}]})",
      {"m.json: /rotary/0/on: ось стоит на шпиндельной головке (\"head\") или на столе (\"table\")."}},
