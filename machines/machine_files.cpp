@@ -310,28 +310,29 @@ public:
         return true;
     }
 
-    // A point in mm: three numbers, any of them 0.
-    bool Point(const json& value, const std::string& path, const std::string& what, Vec3& out) {
+    // Three numbers [x, y, z]; `shape` is the sentence for anything else.
+    bool ThreeNumbers(const json& value, const std::string& path, const std::string& shape, Vec3& out) {
         if (!value.is_array() || value.size() != 3) {
-            At(path, "not-a-vector", what + " задаётся тремя числами [x, y, z] в мм.");
+            At(path, "not-a-vector", shape);
             return false;
         }
-        Vec3 v;
         for (int k = 0; k < 3; ++k)
-            if (!Number(value[k], path + "/" + std::to_string(k), v[k])) return false;
+            if (!Number(value[k], path + "/" + std::to_string(k), out[k])) return false;
+        return true;
+    }
+
+    // A point in mm: three numbers, any of them 0.
+    bool Point(const json& value, const std::string& path, const std::string& what, Vec3& out) {
+        Vec3 v;
+        if (!ThreeNumbers(value, path, what + " задаётся тремя числами [x, y, z] в мм.", v)) return false;
         out = v;
         return true;
     }
 
     // A direction: three numbers, not all zero; brought to unit length.
     bool Direction(const json& value, const std::string& path, const std::string& what, Vec3& out) {
-        if (!value.is_array() || value.size() != 3) {
-            At(path, "not-a-vector", what + " задаётся тремя числами [x, y, z].");
-            return false;
-        }
         Vec3 v;
-        for (int k = 0; k < 3; ++k)
-            if (!Number(value[k], path + "/" + std::to_string(k), v[k])) return false;
+        if (!ThreeNumbers(value, path, what + " задаётся тремя числами [x, y, z].", v)) return false;
         out = Normalised(v);
         if (out[0] == 0 && out[1] == 0 && out[2] == 0) {
             At(path, "zero-vector", what + " не может быть нулевым вектором.");
