@@ -87,7 +87,7 @@ void AddReadingFindings(const ReadNotes& notes, const CheckOptions& options, Che
         Finding empty;
         empty.kind = FindingKind::Empty;
         empty.severity = Severity::Error;
-        empty.detail = "движения не распознаны";
+        empty.detail = "в файле не найдено ни одного движения: проверка ничего не подтверждает";
         reading.push_back(empty);
     }
     for (const ReadNote& note : notes.InLineOrder()) reading.push_back(ReaderFinding(note, options));

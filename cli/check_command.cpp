@@ -70,6 +70,7 @@ CLI::Validator DegreesWithin(double low, double high, const std::string& range) 
 }
 
 std::string LinesText(const Finding& finding) {
+    if (finding.line == 0) return "весь файл";  // a finding of the whole file (no motions)
     if (finding.lastLine == finding.line) return "строка " + std::to_string(finding.line);
     return "строки " + std::to_string(finding.line) + "–" + std::to_string(finding.lastLine);
 }

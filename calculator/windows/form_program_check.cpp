@@ -34,6 +34,7 @@ constexpr int kTallestTablePicture = 30000;
 enum Column { ColumnLines, ColumnSeverity, ColumnKind, ColumnAxis, ColumnValue, ColumnDetail };
 
 QString LinesText(const check::Finding& finding) {
+    if (finding.line == 0) return QStringLiteral("весь файл");  // a finding of the whole file (no motions)
     if (finding.lastLine == finding.line) return QString::number(finding.line);
     return QStringLiteral("%1–%2").arg(finding.line).arg(finding.lastLine);
 }

@@ -156,7 +156,7 @@ TEST(ProgramFiles, FileOfTheOtherKind) {
     // GOTO is a jump of a program's flow to the NC reader.
     EXPECT_EQ(FindingTexts(asNc), (std::vector<std::string>{"empty@0", "unsupported@2"}));
     EXPECT_EQ(asNc.findings[0].severity, Severity::Error);
-    EXPECT_EQ(asNc.findings[0].detail, "движения не распознаны");
+    EXPECT_EQ(asNc.findings[0].detail, "в файле не найдено ни одного движения: проверка ничего не подтверждает");
 
     CheckResult detected;
     ASSERT_EQ(CheckProgramFile(AcTable(), path, {}, detected), 0);
