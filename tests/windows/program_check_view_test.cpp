@@ -89,10 +89,10 @@ TEST(ProgramCheckViewTest, TextsAreRussianWithTheirUnits) {
 }
 
 TEST(ProgramCheckViewTest, ExportNameGetsItsExtensionOnlyWhenItHasNone) {
-    EXPECT_EQ(WithExtension(QStringLiteral("/tmp/plot"), QStringLiteral(".png")), QStringLiteral("/tmp/plot.png"));
-    EXPECT_EQ(WithExtension(QStringLiteral("/tmp/v1.2/plot"), QStringLiteral(".png")), QStringLiteral("/tmp/v1.2/plot.png"));
-    EXPECT_EQ(WithExtension(QStringLiteral("/tmp/plot.PNG"), QStringLiteral(".png")), QStringLiteral("/tmp/plot.PNG"));
-    EXPECT_EQ(WithExtension(QStringLiteral("/tmp/table.txt"), QStringLiteral(".csv")), QStringLiteral("/tmp/table.txt"));
+    EXPECT_EQ(WithExtension(QStringLiteral("exports/plot"), QStringLiteral(".png")), QStringLiteral("exports/plot.png"));
+    EXPECT_EQ(WithExtension(QStringLiteral("exports/v1.2/plot"), QStringLiteral(".png")), QStringLiteral("exports/v1.2/plot.png"));
+    EXPECT_EQ(WithExtension(QStringLiteral("exports/plot.PNG"), QStringLiteral(".png")), QStringLiteral("exports/plot.PNG"));
+    EXPECT_EQ(WithExtension(QStringLiteral("exports/table.txt"), QStringLiteral(".csv")), QStringLiteral("exports/table.txt"));
 }
 
 TEST(ProgramCheckViewTest, TheProgramItselfIsRecognisedUnderAnyName) {
