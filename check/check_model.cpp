@@ -17,6 +17,19 @@ CheckModel::CheckModel(const Machine& machineIn) : machine(machineIn) {
     }
     const MachinePoles found = machine.Poles();
     for (int p = 0; p < found.count; ++p) poles.push_back({found.items[p].direction, found.items[p].freeSlot});
+    geometry = machine.Geometry();
+    if (geometry == nullptr) return;
+    static const char* const names[3] = {"X", "Y", "Z"};
+    for (int i = 0; i < 3; ++i) {
+        const LinearAxisGeometry& axis = geometry->linear[i];
+        linear[i].present = true;
+        linear[i].name = names[i];
+        linear[i].limited = axis.min.has_value() && axis.max.has_value();
+        if (linear[i].limited) {
+            linear[i].min = *axis.min;
+            linear[i].max = *axis.max;
+        }
+    }
 }
 
 bool CheckModel::InLimits(int slot, double value) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/machine.h"
+#include "engine/machine_geometry.h"
 #include "engine/unit_vector.h"
 
 namespace kinecalc::check {
@@ -25,6 +26,7 @@ struct AxisFacts {
     std::string name;
     double min = 0;
     double max = 0;
+    bool limited = true;  // a linear axis may come without travel limits
 };
 
 // Travel of the first present axis weighs this much more than the others:
@@ -47,6 +49,10 @@ struct CheckModel {
     int presentCount = 0;
     double weight[AxisSlots] = {};
     std::vector<Pole> poles;
+    // The machine's geometry (nullptr for a machine without one): then the
+    // check also follows the linear axes X, Y, Z and the feeds.
+    const MachineGeometry* geometry = nullptr;
+    std::array<AxisFacts, 3> linear;  // X, Y, Z as the geometry gives them
 
     bool InLimits(int slot, double value) const;
     Vector Forward(const Pose& pose) const { return machine.Forward(pose).vector; }

@@ -12,6 +12,8 @@ std::string FindingTitle(const Finding& finding) {
     case FindingKind::Frame: return "система координат (MSYS)";
     case FindingKind::Unsupported: return "не понято";
     case FindingKind::Empty: return "движения не распознаны";
+    case FindingKind::Travel: return "за пределом хода линейной оси";
+    case FindingKind::Speed: return "скорость оси выше предельной";
     case FindingKind::Jump: break;
     }
     switch (finding.jumpClass) {

@@ -44,6 +44,8 @@ const char* FindingKindName(FindingKind kind) {
     case FindingKind::Frame: return "frame";
     case FindingKind::Unsupported: return "unsupported";
     case FindingKind::Empty: return "empty";
+    case FindingKind::Travel: return "travel";
+    case FindingKind::Speed: return "speed";
     }
     return "";
 }

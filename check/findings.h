@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,11 @@ namespace kinecalc::check {
 // Limit to Unreachable come from the motions; Degenerate is a tool vector
 // of no direction; Number, Frame, Unsupported and Empty come from reading
 // the file: a number the reader could not take, an MSYS that turns the
-// file's frame, constructs it does not understand, no motion at all.
-enum class FindingKind { Limit, Jump, Pole, Unreachable, Degenerate, Number, Frame, Unsupported, Empty };
-inline constexpr int FindingKindCount = 9;
+// file's frame, constructs it does not understand, no motion at all. Travel
+// (a linear axis outside its travel) and Speed (an axis asked to move faster
+// than it can) need the machine's geometry.
+enum class FindingKind { Limit, Jump, Pole, Unreachable, Degenerate, Number, Frame, Unsupported, Empty, Travel, Speed };
+inline constexpr int FindingKindCount = 11;
 enum class JumpClass { None, Unwind, Flip, Swing };
 
 // How much a finding asks of the technologist: an error stops the program
@@ -33,7 +36,14 @@ struct CheckOptions {
     double poleDegrees = 1.0;   // half-angle of the cone around a pole direction
     Pose start = {0, 0, 0};     // where the machine stands before the first motion
     ClsfFrame frame = ClsfFrame::AsWritten;  // how a CLSF file's MSYS is taken
+    // Positions and feeds, for a machine with geometry only:
+    double toolLength = 0;               // mm, from the spindle's gauge point to the tip
+    std::optional<Vec3> origin;          // program zero in machine coordinates; the machine file's when empty
+    bool tcpStart = false;               // an NC program starts with tool-centre-point control on
 };
+
+// Finding::axis of a linear axis: LinearAxisBase + 0, 1, 2 for X, Y, Z.
+inline constexpr int LinearAxisBase = AxisSlots;
 
 // A tool vector turning less than this across a jump reached the same
 // direction on another branch: a flip.
@@ -46,7 +56,7 @@ struct Finding {
     std::uint64_t lastLine = 0;
     std::uint64_t motion = 0;  // 0-based motion indices, for the plot
     std::uint64_t lastMotion = 0;
-    int axis = -1;       // slot, -1 when no single axis is to blame
+    int axis = -1;       // slot (LinearAxisBase + i for a linear axis), -1 when no single axis is to blame
     double value = 0;    // limit: worst value; jump: the move; pole: the free axis's turn; unreachable: worst value
     bool hasLimit = false;
     double limit = 0;    // limit and unreachable: the limit passed (or nearest)
@@ -68,7 +78,7 @@ struct CheckSummary {
 };
 
 // "limit", "jump", "pole", "unreachable", "degenerate", "number", "frame",
-// "unsupported", "empty"
+// "unsupported", "empty", "travel", "speed"
 const char* FindingKindName(FindingKind kind);
 const char* SeverityName(Severity severity);  // "note", "warning", "error"
 const char* MotionTypeName(MotionType type);  // "feed", "rapid"

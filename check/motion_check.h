@@ -25,6 +25,14 @@ struct PlotMotion {
     float tilt;  // degrees of the tool vector from +k
 };
 
+// Where the linear axes stand after a motion and its feed, for the plot;
+// kept only for a machine with geometry, one for each PlotMotion.
+struct PlotTravel {
+    float position[3];   // X, Y, Z machine readings, mm
+    float feed;          // programmed path feed, mm/min; 0 at rapid
+    float reachableFeed; // the feed the axes' maximum speeds allow there, mm/min
+};
+
 enum class ProgramKind { Nc, Clsf };
 
 struct CheckResult {
@@ -34,6 +42,9 @@ struct CheckResult {
     CheckSummary summary;
     std::vector<Finding> findings;
     ChunkedStore<PlotMotion> plot;
+    bool hasGeometry = false;            // the machine has geometry: linear and travel are filled
+    std::array<AxisFacts, 3> linear;     // X, Y, Z
+    ChunkedStore<PlotTravel> travel;     // parallel to plot
     std::uint64_t peakBytes = 0;  // per-motion memory held at the peak of the check
 };
 
