@@ -14,6 +14,7 @@
 #include "calculator/solve.h"
 #include "calculator/solve.h"
 #include "cli/commands.h"
+#include "cli/options_used.h"
 #include "cli/own_machines.h"
 #include "engine/catalogue.h"
 #include "engine/machine.h"
@@ -166,12 +167,14 @@ void AddSolveCommand(CLI::App& app, int& exitCode) {
     command->add_option("--machine", options->machine, "Machine index 0..17, or a built-in or own machine's exact name")
         ->required();
     AddMachineFileOption(command, options->machineFiles);
-    CLI::Option_group* input = command->add_option_group("input", "The numbers of the method");
-    input->add_option("--angles", options->angles, "A B C (Theta Phi r): angles to vector")->expected(3);
-    input->add_option("--vector", options->vector, "I J K: vector to angles")->expected(3);
-    input->require_option(1);
+    const char* const input = "The numbers of the method (exactly one)";
+    const CLI::Option* angles =
+        command->add_option("--angles", options->angles, "A B C (Theta Phi r): angles to vector")->expected(3)->group(input);
+    const CLI::Option* vector =
+        command->add_option("--vector", options->vector, "I J K: vector to angles")->expected(3)->group(input);
     command->add_flag("--json", options->json, "Print one JSON object");
-    command->callback([options, &exitCode] {
+    command->callback([options, angles, vector, &exitCode] {
+        RequireOptionsUsed({angles, vector}, 1, 1);
         const MachineLoad own = LoadOwnMachines(options->machineFiles);
         const MachineRegistry machines(own.machines);
         const int index = ResolveMachine(options->machine, machines);

@@ -23,6 +23,7 @@
 #include "check/finding_text.h"
 #include "check/program_files.h"
 #include "cli/commands.h"
+#include "cli/options_used.h"
 #include "cli/own_machines.h"
 #include "number_text/count_text.h"
 
@@ -191,10 +192,10 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
                         "Catalogue row 0..17, or a built-in or own machine's exact name")
         ->required();
     AddMachineFileOption(command, arguments->machineFiles);
-    CLI::Option_group* kind = command->add_option_group("kind", "What FILE holds (told from its content when neither)");
-    kind->add_flag("--nc", arguments->nc, "FILE is an NC program (angles given)");
-    kind->add_flag("--clsf", arguments->clsf, "FILE is a CLSF file (tool vectors given)");
-    kind->require_option(0, 1);
+    const char* const kind = "What FILE holds (told from its content when neither)";
+    const CLI::Option* nc = command->add_flag("--nc", arguments->nc, "FILE is an NC program (angles given)")->group(kind);
+    const CLI::Option* clsf =
+        command->add_flag("--clsf", arguments->clsf, "FILE is a CLSF file (tool vectors given)")->group(kind);
     command->add_option("FILE", arguments->file, "The part-program file")->required();
     command->add_flag("--json", arguments->json, "Print one JSON object instead of the text report");
     command->add_option("--jump", arguments->jump, "An axis moving more than DEG between two motions jumps (30)")
@@ -217,7 +218,8 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
                         "A CLSF file's MSYS: mcs reads the motions as written, absolute carries them through it (mcs)")
         ->check(CLI::IsMember({"mcs", "absolute"}));
 
-    command->callback([arguments, &exitCode] {
+    command->callback([arguments, nc, clsf, &exitCode] {
+        RequireOptionsUsed({nc, clsf}, 0, 1);
         const MachineLoad own = LoadOwnMachines(arguments->machineFiles);
         const MachineRegistry machines(own.machines);
         const int index = ResolveMachine(arguments->machine, machines);

@@ -7,6 +7,7 @@
 #include "batch/batch_command.h"
 #include "batch/interrupt_cleanup.h"
 #include "cli/commands.h"
+#include "cli/options_used.h"
 #include "cli/own_machines.h"
 #include "cli/terminal_batch_ui.h"
 
@@ -46,15 +47,15 @@ void AddRecodeCommand(CLI::App& app, int& exitCode) {
                        "Catalogue row 0..17, or a built-in or own machine's exact name")
         ->required();
     AddMachineFileOption(recode, arguments->machineFiles);
-    CLI::Option_group* kind = recode->add_option_group("kind", "What FILE holds");
-    kind->add_flag("--nc", arguments->nc, "FILE is an NC program (UP file)");
-    kind->add_flag("--clsf", arguments->clsf, "FILE is a CLSF file");
-    kind->require_option(1);
+    const char* const kind = "What FILE holds (exactly one)";
+    const CLI::Option* nc = recode->add_flag("--nc", arguments->nc, "FILE is an NC program (UP file)")->group(kind);
+    const CLI::Option* clsf = recode->add_flag("--clsf", arguments->clsf, "FILE is a CLSF file")->group(kind);
     recode->add_option("FILE", arguments->file, "The part-program file")->required();
     recode->add_flag("--yes,-y", arguments->yes, "Replace an existing log without asking");
     recode->add_flag("--open", arguments->open, "Open the finished log in the desktop's text viewer");
 
-    recode->callback([arguments, &exitCode] {
+    recode->callback([arguments, nc, clsf, &exitCode] {
+        RequireOptionsUsed({nc, clsf}, 1, 1);
         const MachineLoad own = LoadOwnMachines(arguments->machineFiles);
         const MachineRegistry machines(own.machines);
         const int index = ResolveMachine(arguments->machine, machines);

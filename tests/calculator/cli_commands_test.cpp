@@ -148,6 +148,9 @@ TEST(CliUsage, BadInputGivesStatusTwo) {
         {"both inputs", {"solve", "--machine", "3", "--angles", "1", "2", "3", "--vector", "0", "0", "1"}, ""},
         {"bad method", {"line", "--machine", "3", "--method", "2", "1 2 3"}, "--method"},
         {"unknown option", {"solve", "--machine", "3", "--angels", "1", "2", "3"}, ""},
+        // An empty argument once sent the parser into an endless loop here.
+        {"empty number, unknown option", {"solve", "--machine", "3", "--angles", "1", "", "-x"}, "--angles"},
+        {"empty extra, unknown option", {"solve", "--machine", "3", "", "-x"}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
