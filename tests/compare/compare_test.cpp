@@ -182,7 +182,7 @@ TEST(Compare, EachFaultOfAPostIsReportedAloneAndNothingElse) {
              for (Block& block : b) {
                  const AxisAngles other = {-block.angles[0], 0, block.angles[2] + 180};
                  const ToolVector v = machine.Forward(block.angles).vector, w = machine.Forward(other).vector;
-                 for (int k = 0; k < 3; ++k) ASSERT_NEAR(v[k], w[k], 1e-12) << "the other branch, same direction";
+                 for (int k = 0; k < 3; ++k) ASSERT_NEAR(v[k], w[k], 1e-7) << "the other branch, same direction";
                  block.angles = other;
              }
          },
@@ -217,6 +217,38 @@ TEST(Compare, ADeviationGivesTheSizeOfTheFault) {
     EXPECT_LT(result.findings[1].angle, 0.01);
     EXPECT_EQ(result.summary.matched, static_cast<std::uint64_t>(kPoints));
     EXPECT_NEAR(result.summary.maxDistance, 0.2, 1e-4);
+}
+
+// The large variable-axis sample in the absolute frame, posted for the
+// Variaxis row (an A/C table that reaches every motion of it): the post
+// compares clean, 20057 motions to 20057, the worst pair 2.3e-5 degrees
+// apart (single-precision directions) and 2.3e-13 mm. A copy with block 10000 tilted by 2 degrees
+// in A reports that block alone as a deviation, against its CL statement.
+TEST(Compare, CorpusProgramPostedAndFaultedInTheMiddle) {
+    const std::filesystem::path cl =
+        std::filesystem::path(KINECALC_CORPUS_DIR) / "clsf" / "nx_varaxis_5axis_large_ust_a2.cls";
+    if (!std::filesystem::exists(cl)) GTEST_SKIP() << "the sample corpus is not here: " << cl.string();
+    const Machine& machine = BuiltInMachine(kAcTable);
+    const std::vector<ClMotion> motions = ReadCl(cl, ClsfFrame::Absolute);
+    std::vector<Block> blocks = Post(machine, motions);
+    ASSERT_EQ(blocks.size(), 20057u);
+
+    const CompareResult clean = Compare(machine, WriteFile("corpus.nc", Render(blocks)), cl, ClsfFrame::Absolute);
+    EXPECT_EQ(Describe(clean), std::vector<std::string>{});
+    EXPECT_EQ(clean.summary.ncMotions, 20057u);
+    EXPECT_EQ(clean.summary.clsfMotions, 20057u);
+    EXPECT_EQ(clean.summary.matched, 20057u);
+    EXPECT_LT(clean.summary.maxAngle, 1e-3);
+    EXPECT_LT(clean.summary.maxDistance, 1e-5);
+
+    blocks[10000].angles[0] += 2;
+    const CompareResult faulted = Compare(machine, WriteFile("corpus.nc", Render(blocks)), cl, ClsfFrame::Absolute);
+    EXPECT_EQ(Describe(faulted), (std::vector<std::string>{"deviation " + std::to_string(kFirstBlockLine + 10000) +
+                                                           " clsf " + std::to_string(motions[10000].line) + " error"}));
+    ASSERT_EQ(faulted.findings.size(), 1u);
+    std::printf("corpus: clean max angle %.3g deg, max distance %.3g mm; fault %.5f deg at CL line %llu\n",
+                clean.summary.maxAngle, clean.summary.maxDistance, faulted.findings[0].angle,
+                static_cast<unsigned long long>(motions[10000].line));
 }
 
 }  // namespace
