@@ -38,7 +38,7 @@ double MatchCost(const ComparedMotion& nc, const ComparedMotion& clsf) {
     return cost;
 }
 
-void Align(const MotionList& nc, const MotionList& clsf, check::ChunkedStore<AlignStep>& reversedSteps) {
+std::uint64_t Align(const MotionList& nc, const MotionList& clsf, check::ChunkedStore<AlignStep>& reversedSteps) {
     // Cell (i, j): the first i NC motions aligned with the first j CL ones.
     const std::uint64_t rows = nc.Size(), columns = clsf.Size();
     const std::uint64_t lastFirst = columns + 1 > BandCells ? columns + 1 - BandCells : 0;
@@ -111,6 +111,7 @@ void Align(const MotionList& nc, const MotionList& clsf, check::ChunkedStore<Ali
         if (step != AlignStep::Missing) --i;
         if (step != AlignStep::Extra) --j;
     }
+    return band.MemoryBytes();
 }
 
 }  // namespace kinecalc::compare

@@ -19,7 +19,8 @@
 // Band: the cheapest path is sought in a band of BandCells CL motions
 // around the path, centred on the cheapest cell of the row before, so the
 // band follows the path wherever blocks are added or dropped. Memory is one
-// row offset and two bits a cell per NC motion (21 bytes), time BandCells
+// row offset and two bits a cell per NC motion (24 bytes with the
+// padding), time BandCells
 // cost evaluations per NC motion. The band must hold the jump a run of
 // missing CL motions makes within one row: runs of up to BandHalfWidth
 // dropped motions in a row are placed exactly, enough for what a post
@@ -42,15 +43,12 @@ inline constexpr double MatchDistanceScale = 1.0;  // mm that cost as much as on
 inline constexpr double UnmatchedCost = 1.0;
 inline constexpr double UnmatchedRapidCost = 0.9;
 
-// The band's memory for each NC motion: its first column and two bits a cell.
-inline constexpr std::uint64_t AlignmentBytesPerRow = 4 + (BandCells * 2 + 7) / 8;
-
 enum class AlignStep : std::uint8_t { Match, Extra, Missing };  // Extra: an NC motion alone; Missing: a CL motion alone
 
 double MatchCost(const ComparedMotion& nc, const ComparedMotion& clsf);
 
 // The steps of the cheapest alignment, last to first (a walk in order reads
-// them backwards).
-void Align(const MotionList& nc, const MotionList& clsf, check::ChunkedStore<AlignStep>& reversedSteps);
+// them backwards). Returns the bytes the band held.
+std::uint64_t Align(const MotionList& nc, const MotionList& clsf, check::ChunkedStore<AlignStep>& reversedSteps);
 
 }  // namespace kinecalc::compare

@@ -20,11 +20,10 @@ int CompareFiles(const Machine& machine, const std::filesystem::path& ncPath, co
         return status;
     }
     check::ChunkedStore<AlignStep> steps;
-    Align(nc, clsf, steps);
+    const std::uint64_t bandBytes = Align(nc, clsf, steps);
     result = CompareResult{};
     result.machine = std::string(machine.Name());
-    result.memoryBytes = nc.MemoryBytes() + clsf.MemoryBytes() + steps.MemoryBytes() +
-                         (nc.Size() + 1) * AlignmentBytesPerRow;
+    result.memoryBytes = nc.MemoryBytes() + clsf.MemoryBytes() + steps.MemoryBytes() + bandBytes;
     CollectFindings(nc, clsf, steps, options, sink, result.summary, result.findings);
     result.hasTips = result.summary.distancePairs > 0 || machine.Geometry() != nullptr;
     if (failed != nullptr) *failed = CompareFile::None;
