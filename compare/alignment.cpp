@@ -24,6 +24,38 @@ struct BandRow {
     AlignStep Get(int cell) const { return static_cast<AlignStep>((steps[cell / 4] >> (cell % 4 * 2)) & 3); }
 };
 
+struct Jump {
+    std::uint64_t row;   // the row whose cheapest cell the path leaves
+    std::uint64_t from;  // that cell's column
+};
+
+constexpr std::uint64_t NoAnchor = ~std::uint64_t{0};
+
+// Where NC motion i finds its CL partner again at or after CL motion from,
+// within AnchorScan motions: the first k whose pair and the AnchorRun - 1
+// pairs after it agree.
+std::uint64_t FindAnchor(const MotionList& nc, std::uint64_t i, const MotionList& clsf, std::uint64_t from) {
+    const std::uint64_t end = std::min(clsf.Size(), from + AnchorScan);
+    for (std::uint64_t k = from; k < end; ++k) {
+        if (MatchCost(nc.motions[i], clsf.motions[k]) >= AnchorCost) continue;
+        bool agree = true;
+        for (std::uint64_t n = 1; n < AnchorRun && agree; ++n)
+            agree = i + n < nc.Size() && k + n < clsf.Size() &&
+                    MatchCost(nc.motions[i + n], clsf.motions[k + n]) < AnchorCost;
+        if (agree) return k;
+    }
+    return NoAnchor;
+}
+
+// True when NC motion i has a partner worth matching among CL motions
+// first..last (a pair cheaper than leaving both alone).
+bool PartnerWithin(const MotionList& nc, std::uint64_t i, const MotionList& clsf, std::uint64_t first,
+                   std::uint64_t last) {
+    for (std::uint64_t k = first; k <= last && k < clsf.Size(); ++k)
+        if (MatchCost(nc.motions[i], clsf.motions[k]) < 2 * UnmatchedCost) return true;
+    return false;
+}
+
 }  // namespace
 
 double MatchCost(const ComparedMotion& nc, const ComparedMotion& clsf) {
@@ -54,11 +86,28 @@ std::uint64_t Align(const MotionList& nc, const MotionList& clsf, check::Chunked
     }
     band.PushBack(row);
     std::uint64_t previousFirst = 0, best = 0;
+    std::vector<Jump> jumps;
 
     for (std::uint64_t i = 1; i <= rows; ++i) {
-        const std::uint64_t centred = best > BandHalfWidth ? best - BandHalfWidth : 0;
-        const std::uint64_t first = std::max(previousFirst, std::min(centred, std::max(lastFirst, previousFirst)));
         const ComparedMotion& motion = nc.motions[i - 1];
+        const std::uint64_t centred = best > BandHalfWidth ? best - BandHalfWidth : 0;
+        std::uint64_t first = std::max(previousFirst, std::min(centred, std::max(lastFirst, previousFirst)));
+        // More CL motions dropped than the band holds: where this motion and
+        // the next ones agree with CL motions further on, the path jumps
+        // there, the motions between missing.
+        if (motion.HasTip() && best < columns && !PartnerWithin(nc, i - 1, clsf, best, best + BandHalfWidth)) {
+            const std::uint64_t k = FindAnchor(nc, i - 1, clsf, best + BandHalfWidth + 1);
+            if (k != NoAnchor) {
+                const double from = previous[best - previousFirst];
+                first = std::min(k - BandHalfWidth, std::max(lastFirst, previousFirst));
+                for (int cell = 0; cell < BandCells; ++cell) {
+                    const std::uint64_t j = first + cell;
+                    previous[cell] = j <= columns ? from + static_cast<double>(j - best) * UnmatchedCost : Infinite;
+                }
+                jumps.push_back({i - 1, best});
+                previousFirst = first;
+            }
+        }
         const double extraCost = nc.rapid[i - 1] ? UnmatchedRapidCost : UnmatchedCost;
         row = BandRow{};
         row.first = static_cast<std::uint32_t>(first);
@@ -104,8 +153,14 @@ std::uint64_t Align(const MotionList& nc, const MotionList& clsf, check::Chunked
     }
     for (std::uint64_t j = columns; j > end; --j) reversedSteps.PushBack(AlignStep::Missing);
     std::uint64_t i = rows, j = end;
+    std::size_t jump = jumps.size();
     while (i > 0 || j > 0) {
         const BandRow& at = band[i];
+        if (j >= at.first + static_cast<std::uint64_t>(BandCells)) {  // beyond the row's band: a jump came here
+            while (jumps[jump - 1].row > i) --jump;
+            for (; j > jumps[jump - 1].from; --j) reversedSteps.PushBack(AlignStep::Missing);
+            continue;
+        }
         const AlignStep step = at.Get(static_cast<int>(j - at.first));
         reversedSteps.PushBack(step);
         if (step != AlignStep::Missing) --i;

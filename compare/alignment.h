@@ -19,15 +19,16 @@
 // Band: the cheapest path is sought in a band of BandCells CL motions
 // around the path, centred on the cheapest cell of the row before, so the
 // band follows the path wherever blocks are added or dropped. Memory is one
-// row offset and two bits a cell per NC motion (24 bytes with the
-// padding), time BandCells
-// cost evaluations per NC motion. The band must hold the jump a run of
-// missing CL motions makes within one row: runs of up to BandHalfWidth
-// dropped motions in a row are placed exactly, enough for what a post
-// processor drops or repeats (a point, a short retract, a tool change's
-// handful of blocks); added NC motions may run any length. A longer run of
-// missing CL motions loses the path, which then shows as missing and extra
-// motions wherever it does not find its way back.
+// row offset and two bits a cell per NC motion (24 bytes with the padding),
+// time BandCells cost evaluations per NC motion. The band holds the jump a
+// run of missing CL motions makes within one row: runs of up to
+// BandHalfWidth dropped motions in a row, enough for what a post-processor
+// drops or repeats (a point, a short retract, a tool change's handful of
+// blocks), are placed by the band alone; added NC motions may run any
+// length. A longer run of dropped motions (an NC program that starts late,
+// an operation not posted) is found by looking ahead when an NC motion has
+// no partner worth matching in the band (see FindAnchor); the scan costs
+// time only at such motions.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +39,12 @@
 namespace kinecalc::compare {
 
 inline constexpr int BandHalfWidth = 32;
+// A longer run of dropped CL motions: the path is found again where the NC
+// motion and the AnchorRun - 1 after it agree with CL motions (each pair
+// cheaper than AnchorCost) within AnchorScan motions beyond the band.
+inline constexpr std::uint64_t AnchorScan = 4096;
+inline constexpr std::uint64_t AnchorRun = 3;
+inline constexpr double AnchorCost = 0.1;
 inline constexpr int BandCells = 2 * BandHalfWidth + 1;
 inline constexpr double MatchDistanceScale = 1.0;  // mm that cost as much as one unmatched motion
 inline constexpr double UnmatchedCost = 1.0;

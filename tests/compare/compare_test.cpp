@@ -126,10 +126,10 @@ CompareResult Compare(const Machine& machine, const std::filesystem::path& nc, c
 constexpr int kPoints = 80;
 constexpr std::uint64_t kFirstGotoLine = 4;  // after TOOL PATH, MULTAX and FEDRAT
 
-std::string PassClsf() {
+std::string PassClsf(int points = kPoints) {
     std::string text = "TOOL PATH/PASS,TOOL,MILL\nMULTAX/ON\nFEDRAT/MMPM,1000\n";
-    for (int n = 0; n < kPoints; ++n) {
-        const double t = n / double(kPoints - 1);
+    for (int n = 0; n < points; ++n) {
+        const double t = n / double(points - 1);
         const double tilt = (15 + 5 * std::sin(6 * t)) * M_PI / 180, turn = (30 + 70 * t) * M_PI / 180;
         char line[200];
         std::snprintf(line, sizeof line, "GOTO/%.4f,%.4f,%.4f,%.9f,%.9f,%.9f\n", 0.5 * n, 10 + 2 * std::sin(3 * t),
@@ -197,6 +197,29 @@ TEST(Compare, EachFaultOfAPostIsReportedAloneAndNothingElse) {
         const CompareResult result = Compare(machine, path, cl);
         EXPECT_EQ(Describe(result), c.findings);
         EXPECT_EQ(result.summary.clsfMotions, static_cast<std::uint64_t>(kPoints));
+    }
+}
+
+// More dropped motions in a row than the band holds: the path is found
+// again further on, and the run is one missing finding.
+TEST(Compare, LongRunsOfDroppedMotionsAreOneMissingRun) {
+    const Machine& machine = BuiltInMachine(kAcTable);
+    const auto cl = WriteFile("long.cls", PassClsf(400));
+    const std::vector<Block> posted = Post(machine, ReadCl(cl, ClsfFrame::AsWritten));
+    ASSERT_EQ(posted.size(), 400u);
+    auto gl = [](int motion) { return std::to_string(kFirstGotoLine + motion); };
+    struct Case {
+        const char* name;
+        int first, last;  // blocks dropped
+    };
+    for (const Case& c : {Case{"100 in the middle", 100, 199}, Case{"the first 150", 0, 149},
+                          Case{"the last 120", 280, 399}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<Block> blocks = posted;
+        blocks.erase(blocks.begin() + c.first, blocks.begin() + c.last + 1);
+        const CompareResult result = Compare(machine, WriteFile("long.nc", Render(blocks)), cl);
+        EXPECT_EQ(Describe(result), std::vector<std::string>{"missing clsf " + gl(c.first) + "-" + gl(c.last) + " error"});
+        EXPECT_EQ(result.summary.matched, static_cast<std::uint64_t>(400 - (c.last - c.first + 1)));
     }
 }
 
