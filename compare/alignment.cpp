@@ -87,6 +87,7 @@ std::uint64_t Align(const MotionList& nc, const MotionList& clsf, check::Chunked
     band.PushBack(row);
     std::uint64_t previousFirst = 0, best = 0;
     std::vector<Jump> jumps;
+    std::uint64_t searchStep = 1, nextSearch = 0;
 
     for (std::uint64_t i = 1; i <= rows; ++i) {
         const ComparedMotion& motion = nc.motions[i - 1];
@@ -94,18 +95,29 @@ std::uint64_t Align(const MotionList& nc, const MotionList& clsf, check::Chunked
         std::uint64_t first = std::max(previousFirst, std::min(centred, std::max(lastFirst, previousFirst)));
         // More CL motions dropped than the band holds: where this motion and
         // the next ones agree with CL motions further on, the path jumps
-        // there, the motions between missing.
-        if (motion.HasTip() && best < columns && !PartnerWithin(nc, i - 1, clsf, best, best + BandHalfWidth)) {
-            const std::uint64_t k = FindAnchor(nc, i - 1, clsf, best + BandHalfWidth + 1);
-            if (k != NoAnchor) {
-                const double from = previous[best - previousFirst];
-                first = std::min(k - BandHalfWidth, std::max(lastFirst, previousFirst));
-                for (int cell = 0; cell < BandCells; ++cell) {
-                    const std::uint64_t j = first + cell;
-                    previous[cell] = j <= columns ? from + static_cast<double>(j - best) * UnmatchedCost : Infinite;
+        // there, the motions between missing. Off the path the search backs
+        // off (every 1, 2, 4, ... motions), so that files that do not belong
+        // together cost no more than twice the scan.
+        if (motion.HasTip() && best < columns) {
+            if (PartnerWithin(nc, i - 1, clsf, best, best + BandHalfWidth)) {
+                searchStep = 1;
+            } else if (i - 1 >= nextSearch) {
+                const std::uint64_t k = FindAnchor(nc, i - 1, clsf, best + BandHalfWidth + 1);
+                if (k == NoAnchor) {
+                    nextSearch = i - 1 + searchStep;
+                    searchStep = std::min(2 * searchStep, AnchorScan);
+                } else {
+                    const double from = previous[best - previousFirst];
+                    first = std::min(k - BandHalfWidth, std::max(lastFirst, previousFirst));
+                    for (int cell = 0; cell < BandCells; ++cell) {
+                        const std::uint64_t j = first + cell;
+                        previous[cell] =
+                            j <= columns ? from + static_cast<double>(j - best) * UnmatchedCost : Infinite;
+                    }
+                    jumps.push_back({i - 1, best});
+                    previousFirst = first;
+                    searchStep = 1;
                 }
-                jumps.push_back({i - 1, best});
-                previousFirst = first;
             }
         }
         const double extraCost = nc.rapid[i - 1] ? UnmatchedRapidCost : UnmatchedCost;

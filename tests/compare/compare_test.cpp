@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -130,7 +131,8 @@ std::string PassClsf(int points = kPoints) {
     std::string text = "TOOL PATH/PASS,TOOL,MILL\nMULTAX/ON\nFEDRAT/MMPM,1000\n";
     for (int n = 0; n < points; ++n) {
         const double t = n / double(points - 1);
-        const double tilt = (15 + 5 * std::sin(6 * t)) * M_PI / 180, turn = (30 + 70 * t) * M_PI / 180;
+        const double tilt = (15 + 5 * std::sin(6 * t)) * std::numbers::pi / 180;
+        const double turn = (30 + 70 * t) * std::numbers::pi / 180;
         char line[200];
         std::snprintf(line, sizeof line, "GOTO/%.4f,%.4f,%.4f,%.9f,%.9f,%.9f\n", 0.5 * n, 10 + 2 * std::sin(3 * t),
                       -5 + std::cos(4 * t), std::sin(tilt) * std::cos(turn), std::sin(tilt) * std::sin(turn),
