@@ -10,10 +10,11 @@ namespace kinecalc::cli {
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailed = 1;
 inline constexpr int ExitUsage = 2;
-inline constexpr int ExitFindings = 3;  // check: the program has findings
+inline constexpr int ExitFindings = 3;  // check and compare: the program has findings
 
 void AddCalculatorCommands(CLI::App& app, int& exitCode);  // machines, solve, line
 void AddRecodeCommand(CLI::App& app, int& exitCode);       // recode
 void AddCheckCommand(CLI::App& app, int& exitCode);        // check
+void AddCompareCommand(CLI::App& app, int& exitCode);      // compare
 
 }  // namespace kinecalc::cli

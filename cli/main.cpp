@@ -29,6 +29,7 @@ int Run(std::vector<std::string> arguments) {
     kinecalc::cli::AddCalculatorCommands(app, exitCode);
     kinecalc::cli::AddRecodeCommand(app, exitCode);
     kinecalc::cli::AddCheckCommand(app, exitCode);
+    kinecalc::cli::AddCompareCommand(app, exitCode);
     try {
         arguments = WithLeadingZeros(std::move(arguments));
         std::reverse(arguments.begin(), arguments.end());  // the parser takes them last first

@@ -22,6 +22,22 @@ Vec3 Carried(const MachineGeometry& g, AxisMount mount, const double* slotAngles
     return x;
 }
 
+// The carrier's turns undone: the axes of one mount, the first listed first,
+// each by minus its angle (the inverse of Carried).
+Vec3 Uncarried(const MachineGeometry& g, AxisMount mount, const double* slotAngles, Vec3 x) {
+    for (int n = 0; n < g.rotaryCount; ++n) {
+        const RotaryAxisGeometry& axis = g.rotary[n];
+        if (axis.mount != mount) continue;
+        x = TurnAboutLine(axis.direction, axis.point, -DegreesToRadians(slotAngles[axis.slot]), x);
+    }
+    return x;
+}
+
+Vec3 GaugedTip(const MachineGeometry& g, double toolLength) {
+    return {g.spindle[0] - toolLength * g.tool[0], g.spindle[1] - toolLength * g.tool[1],
+            g.spindle[2] - toolLength * g.tool[2]};
+}
+
 }  // namespace
 
 Vec3 TurnAboutLine(const Vec3& u, const Vec3& point, double radians, const Vec3& x) {
@@ -40,9 +56,14 @@ Vec3 TurnAboutLine(const Vec3& u, const Vec3& point, double radians, const Vec3&
 Vec3 LinearPosition(const MachineGeometry& g, const double* slotAngles, const Vec3& tip, double toolLength,
                     const Vec3& origin) {
     const Vec3 work = Carried(g, AxisMount::Table, slotAngles, Plus(origin, tip));
-    const Vec3 toolTip = {g.spindle[0] - toolLength * g.tool[0], g.spindle[1] - toolLength * g.tool[1],
-                          g.spindle[2] - toolLength * g.tool[2]};
-    return Minus(work, Carried(g, AxisMount::Head, slotAngles, toolTip));
+    return Minus(work, Carried(g, AxisMount::Head, slotAngles, GaugedTip(g, toolLength)));
+}
+
+Vec3 ProgramTip(const MachineGeometry& g, const double* slotAngles, const Vec3& position, double toolLength,
+                const Vec3& origin) {
+    // position + head's tool tip is the turned workpiece point origin + tip.
+    const Vec3 work = Plus(position, Carried(g, AxisMount::Head, slotAngles, GaugedTip(g, toolLength)));
+    return Minus(Uncarried(g, AxisMount::Table, slotAngles, work), origin);
 }
 
 }  // namespace kinecalc

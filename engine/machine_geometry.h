@@ -65,4 +65,11 @@ Vec3 TurnAboutLine(const Vec3& direction, const Vec3& point, double radians, con
 Vec3 LinearPosition(const MachineGeometry& geometry, const double* slotAngles, const Vec3& tip, double toolLength,
                     const Vec3& origin);
 
+// The inverse of LinearPosition: the tool tip (program coordinates) that the
+// linear axes' readings `position` put the tool at with these angles, tool
+// length and program zero. A program with tool-centre-point control off
+// writes readings, and a comparison with CL points needs the tip.
+Vec3 ProgramTip(const MachineGeometry& geometry, const double* slotAngles, const Vec3& position, double toolLength,
+                const Vec3& origin);
+
 }  // namespace kinecalc

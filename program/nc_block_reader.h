@@ -61,6 +61,9 @@ struct NcBlock {
 
 class NcBlockReader {
 public:
+    // tcpStart: the controller starts with tool-centre-point control on.
+    explicit NcBlockReader(bool tcpStart = false) { state_.tcp = tcpStart; }
+
     // Reads one block (a line without its line end); the result is valid
     // until the next call, the axes after it are State().axes.
     const NcBlock& Read(std::uint64_t line, std::string_view text);

@@ -113,6 +113,9 @@ TEST(MachineGeometry, FormulaMatchesMatrixChainOnRandomMachines) {
             EXPECT_NEAR(formula[k], work[k] - toolTip[k], 1e-9) << "coordinate " << k;
             worst = std::fmax(worst, std::fabs(formula[k] - (work[k] - toolTip[k])));
         }
+        // Readings back to the tip: a program with TCP off compared with CL points.
+        const Vec3 back = ProgramTip(g, slotAngles, formula, toolLength, g.origin);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(back[k], tip[k], 1e-9) << "tip from the readings " << k;
 
         // The same turns give the solver's tool direction: the head's turn of
         // the tool seen from the turned table is the general machine's Forward.

@@ -1,0 +1,33 @@
+#include "compare/compare_files.h"
+
+#include "compare/alignment.h"
+#include "compare/motion_reading.h"
+
+namespace kinecalc::compare {
+
+int CompareFiles(const Machine& machine, const std::filesystem::path& ncPath, const std::filesystem::path& clsfPath,
+                 const check::CheckOptions& readOptions, const CompareOptions& options, CompareResult& result,
+                 const PairSink& sink, CompareFile* failed, RecodeDetails* details) {
+    MotionList nc, clsf;
+    int status = ReadNcMotions(machine, ncPath, readOptions, nc, details);
+    if (status != 0) {
+        if (failed != nullptr) *failed = CompareFile::Nc;
+        return status;
+    }
+    status = ReadClsfMotions(clsfPath, readOptions, clsf, details);
+    if (status != 0) {
+        if (failed != nullptr) *failed = CompareFile::Clsf;
+        return status;
+    }
+    check::ChunkedStore<AlignStep> steps;
+    const std::uint64_t bandBytes = Align(nc, clsf, steps);
+    result = CompareResult{};
+    result.machine = std::string(machine.Name());
+    result.memoryBytes = nc.MemoryBytes() + clsf.MemoryBytes() + steps.MemoryBytes() + bandBytes;
+    CollectFindings(nc, clsf, steps, options, sink, result.summary, result.findings);
+    result.hasTips = result.summary.distancePairs > 0 || machine.Geometry() != nullptr;
+    if (failed != nullptr) *failed = CompareFile::None;
+    return 0;
+}
+
+}  // namespace kinecalc::compare
