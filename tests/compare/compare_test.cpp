@@ -24,7 +24,9 @@ namespace {
 constexpr int kAcTable = 2;  // A/C table, A -120..30, C -360..360
 
 std::filesystem::path WriteFile(const std::string& name, const std::string& text) {
-    const auto folder = std::filesystem::temp_directory_path() / "kinecalc_compare_tests";
+    // A folder of each test's own: ctest runs the tests side by side.
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const auto folder = std::filesystem::temp_directory_path() / "kinecalc_compare_tests" / info->name();
     std::filesystem::create_directories(folder);
     const auto path = folder / name;
     std::ofstream(path, std::ios::binary) << text;
