@@ -189,6 +189,7 @@ const Candidate* CandidateGenerator::Generate(const Vector& vector, const Invers
 
 SolutionChooser::SolutionChooser(const CheckModel& model, const CheckOptions& options)
     : model_(model), jumpDegrees_(options.jumpDegrees), generator_(model, options.start) {
+    if (model.geometry != nullptr) placement_.emplace(*model.geometry, options);
     for (int n = 0; n < model_.presentCount; ++n) previous_[0][n] = options.start[model_.presentSlots[n]];
 }
 
@@ -233,7 +234,7 @@ void ChooseWaysIn(const double (*to)[AxisSlots], int count, const double (*from)
     }
 }
 
-void SolutionChooser::Add(const Vector& vector, MotionType type) {
+void SolutionChooser::Add(const Vector& vector, MotionType type, const Vec3* tip) {
     int count = 0;
     Vector solved;
     const Candidate* candidates = generator_.Next(vector, count, solved);
@@ -270,7 +271,10 @@ void SolutionChooser::Add(const Vector& vector, MotionType type) {
     for (int c = 0; c < count; ++c) {
         // The same for every way in: counted once the best is known.
         cost_[c] = nextCost_[c];
-        cost_[c].outside += candidates[c].inLimits ? 0 : 1;
+        bool inside = candidates[c].inLimits;
+        if (inside && tip != nullptr && placement_)
+            inside = placement_->InTravel(placement_->Position(candidates[c].pose, {*tip, true}));
+        cost_[c].outside += inside ? 0 : 1;
         for (int n = 0; n < axes; ++n) previous_[c][n] = to[c][n];
     }
     previousCount_ = count;

@@ -61,6 +61,10 @@ struct NcBlock {
 
 class NcBlockReader {
 public:
+    // tcpOn: the program starts with tool-centre-point control on (a
+    // controller that keeps it on across programs).
+    explicit NcBlockReader(bool tcpOn = false) { state_.tcp = tcpOn; }
+
     // Reads one block (a line without its line end); the result is valid
     // until the next call, the axes after it are State().axes.
     const NcBlock& Read(std::uint64_t line, std::string_view text);
