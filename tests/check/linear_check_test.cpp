@@ -176,6 +176,24 @@ TEST(LinearChoice, BranchThatKeepsTheLinearAxesInTravelWins) {
     EXPECT_NEAR(std::fabs(chosenA[0]), 20, 1e-9);
 }
 
+// A CLSF check keeps every motion's vector, point and feed until its second
+// walk; the walk frees them as it passes, so that they and the plot are
+// never held whole at once: within 96 bytes per motion (109 if kept to the
+// end).
+TEST(LinearMemory, SecondWalkFreesTheKeptMotions) {
+    const auto machine = LoadMachine(kTrunnion);
+    ASSERT_NE(machine, nullptr);
+    const CheckModel model(*machine);
+    VectorCheck check(model, {});
+    constexpr std::uint64_t kMotions = 2 * 65536;  // two blocks of every store
+    const Vector tilted = machine->Forward({-20, 0, 30}).vector;
+    for (std::uint64_t m = 0; m < kMotions; ++m)
+        check.Add(m + 1, tilted, MotionType::Feed, {static_cast<double>(m % 100), 0, 0}, 1000);
+    const CheckResult result = check.Finish();
+    ASSERT_EQ(result.travel.Size(), kMotions);
+    EXPECT_LE(static_cast<double>(result.peakBytes) / kMotions, 96.0);
+}
+
 // The impeller (TCP on with M428, G93 throughout) on an A/C trunnion of
 // 400 x 300 x 350 mm, A at 5400 and C at 10800 degrees/min
 // (tests/check/machines/impeller_ac_200.json): every linear axis stays in
