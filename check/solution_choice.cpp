@@ -47,6 +47,15 @@ int TurnsWithin(double value, const AxisFacts& axis, const Candidate* before, in
     return 1;
 }
 
+// Every present axis a whole number of turns (or nothing) from the other pose.
+bool WholeTurnsApart(const double* a, const double* b, int axes) {
+    for (int n = 0; n < axes; ++n) {
+        const double turns = (a[n] - b[n]) / kFullTurn;
+        if (std::fabs(turns - std::round(turns)) > kSameAngle) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 CandidateGenerator::CandidateGenerator(const CheckModel& model, const Pose& start)
@@ -268,12 +277,20 @@ void SolutionChooser::Add(const Vector& vector, MotionType type, const Vec3* tip
                             feedJumpWeight, nextCost_, links.data());
             break;
     }
+    bool linearInside[CandidateCapacity];
     for (int c = 0; c < count; ++c) {
         // The same for every way in: counted once the best is known.
         cost_[c] = nextCost_[c];
         bool inside = candidates[c].inLimits;
-        if (inside && tip != nullptr && placement_)
-            inside = placement_->InTravel(placement_->Position(candidates[c].pose, {*tip, true}));
+        if (inside && tip != nullptr && placement_) {
+            // Candidates whole turns apart stand the same: placed once.
+            int same = -1;
+            for (int e = 0; e < c && same < 0; ++e)
+                if (candidates[e].inLimits && WholeTurnsApart(to[c], to[e], axes)) same = e;
+            inside = same >= 0 ? linearInside[same]
+                               : placement_->InTravel(placement_->Position(candidates[c].pose, {*tip, true}));
+        }
+        linearInside[c] = inside;
         cost_[c].outside += inside ? 0 : 1;
         for (int n = 0; n < axes; ++n) previous_[c][n] = to[c][n];
     }
