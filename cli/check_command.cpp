@@ -202,8 +202,9 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand(
         "check", "Check a whole program against the machine: travel limits, jumps of the rotary axes, pole "
                  "passages and (for a CLSF file, whose angles are chosen over the whole program) unreachable "
-                 "motions, each finding an error, a warning or a note. Exit status 0: no error or warning, "
-                 "3: errors or warnings, 1: the file cannot be read or memory ran out, 2: bad usage");
+                 "motions; on an own machine with geometry also the linear axes' travel and the axes' speeds "
+                 "over each block's time; each finding an error, a warning or a note. Exit status 0: no error or "
+                 "warning, 3: errors or warnings, 1: the file cannot be read or memory ran out, 2: bad usage");
     command->add_option("--machine,-m", arguments->machine,
                         "Catalogue row 0..17, or a built-in or own machine's exact name")
         ->required();
