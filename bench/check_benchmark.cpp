@@ -2,10 +2,13 @@
 // of a million statements or blocks: time (the check within three times the
 // recoding) and memory per motion (at most 64 bytes, the plot's data
 // included), on every catalogue row: the rows differ in how many candidates
-// each motion has and so in what the check costs.
+// // each motion has and so in what the check costs. The last rows are an own
+// A/C trunnion: "own" without geometry, "geo" with the geometry of its file,
+// where the check also places the linear axes and times every block (within
+// four times the recoding, at most 96 bytes per motion).
 //
-//   kinecalc-check-bench [--lines N] [--dir FOLDER] [--runs R] [--row N]
-//   kinecalc-check-bench [--row N] --check-only clsf|nc SOURCE   (resident memory of one check)
+//   kinecalc-check-bench [--lines N] [--dir FOLDER] [--runs R] [--row N|own|geo]...
+//   kinecalc-check-bench [--row N|own|geo] --check-only clsf|nc SOURCE   (resident memory of one check)
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -22,6 +25,8 @@
 #include "batch/recoders.h"
 #include "bench/sample_programs.h"
 #include "check/program_files.h"
+#include "machines/machine_files.h"
+#include "machines/own_machine.h"
 
 namespace {
 
@@ -31,6 +36,39 @@ namespace fs = std::filesystem;
 // the check runs on the A/C machine "Variaxis-630" with --check-only.
 constexpr int kDefaultRow = 2;
 constexpr int kScheme = 0;
+// The row numbers of the trunnion with geometry and of the same trunnion
+// without it (what the geometry costs on top of an own machine's solver).
+constexpr int kGeometryRow = -2;
+constexpr int kPlainRow = -3;
+
+// An A/C trunnion with the travel, speeds and pivots of a 650 mm machine.
+constexpr const char* kTrunnion = R"({ "name": "Trunnion A/C 650", "tool": [0, 0, 1], "spindle": [0, 0, 0], "origin": [0, 0, -180],
+  "linear": [ { "axis": "X", "limits": [-325, 325], "max_speed": 30000 },
+              { "axis": "Y", "limits": [-300, 300], "max_speed": 30000 },
+              { "axis": "Z", "limits": [-500, 0],   "max_speed": 20000 } ],
+  "rotary": [
+    { "axis": "A", "on": "table", "direction": [-1, 0, 0], "point": [0, 0, -120], "limits": [-120, 30], "max_speed": 5400 },
+    { "axis": "C", "on": "table", "direction": [0, 0, -1], "point": [0, 0, 0], "limits": [-360, 360], "max_speed": 10800 } ] })";
+
+constexpr const char* kPlainTrunnion = R"({ "name": "Trunnion A/C 650", "tool": [0, 0, 1], "rotary": [
+    { "axis": "A", "on": "table", "direction": [-1, 0, 0], "limits": [-120, 30] },
+    { "axis": "C", "on": "table", "direction": [0, 0, -1], "limits": [-360, 360] } ] })";
+
+kinecalc::OwnMachine LoadTrunnion(const char* text) {
+    kinecalc::MachineLoad load;
+    kinecalc::ParseMachineText(text, "trunnion.json", load);
+    return kinecalc::OwnMachine(load.machines.at(0));
+}
+
+const kinecalc::Machine& MachineOfRow(int row) {
+    static const kinecalc::OwnMachine trunnion = LoadTrunnion(kTrunnion);
+    static const kinecalc::OwnMachine plain = LoadTrunnion(kPlainTrunnion);
+    return row == kGeometryRow ? trunnion : row == kPlainRow ? plain : kinecalc::BuiltInMachine(row);
+}
+
+std::string RowName(int row) {
+    return row == kGeometryRow ? "geo" : row == kPlainRow ? "own" : std::to_string(row);
+}
 
 double Seconds(const std::function<void()>& run) {
     const auto start = std::chrono::steady_clock::now();
@@ -50,7 +88,7 @@ long ResidentKilobytes(const char* field) {
 }
 
 int RunCheck(int row, bool clsf, const fs::path& source, kinecalc::check::CheckResult& result) {
-    const kinecalc::Machine& machine = kinecalc::BuiltInMachine(row);
+    const kinecalc::Machine& machine = MachineOfRow(row);
     return clsf ? kinecalc::check::CheckClsfFile(machine, source, {}, result)
                 : kinecalc::check::CheckNcFile(machine, source, {}, result);
 }
@@ -88,16 +126,16 @@ void Compare(const char* kind, bool clsf, const fs::path& source, int runs, cons
     std::printf("%-4s %8d lines | recoding %6.3f s\n", kind, lines, recodeBest);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const Figures& f = figures[r];
-        std::printf("  row %2d %8.0f motions | check %6.3f s (x%.2f of recoding) | "
+        std::printf("  row %3s %8.0f motions | check %6.3f s (x%.2f of recoding) | "
                     "%5.1f bytes per motion held, plot included | %zu findings\n",
-                    rows[r], f.motions, checkBest[r], checkBest[r] / recodeBest,
+                    RowName(rows[r]).c_str(), f.motions, checkBest[r], checkBest[r] / recodeBest,
                     f.motions > 0 ? f.peakBytes / f.motions : 0.0, f.findings);
     }
 }
 
 int Usage() {
-    std::fputs("usage: kinecalc-check-bench [--lines N] [--dir FOLDER] [--runs R] [--row N]\n"
-               "       kinecalc-check-bench [--row N] --check-only clsf|nc SOURCE\n",
+    std::fputs("usage: kinecalc-check-bench [--lines N] [--dir FOLDER] [--runs R] [--row N|own|geo]\n"
+               "       kinecalc-check-bench [--row N|own|geo] --check-only clsf|nc SOURCE\n",
                stderr);
     return 2;
 }
@@ -109,12 +147,15 @@ int main(int argc, char** argv) {
     int runs = 3;
     fs::path folder;
     std::string onlyKind, onlyPath;
-    int row = -1;  // every row
+    int row = -1;             // every row
+    std::vector<int> chosen;  // the rows given, in order
     for (int n = 1; n < argc; ++n) {
         const std::string arg = argv[n];
         if (arg == "--row" && n + 1 < argc) {
-            row = std::atoi(argv[++n]);
-            if (!kinecalc::IsMachineIndex(row)) return Usage();
+            const std::string which = argv[++n];
+            row = which == "geo" ? kGeometryRow : which == "own" ? kPlainRow : std::atoi(which.c_str());
+            if (row >= -1 && !kinecalc::IsMachineIndex(row)) return Usage();
+            chosen.push_back(row);
         } else if (arg == "--lines" && n + 1 < argc) {
             lines = std::atol(argv[++n]);
         } else if (arg == "--runs" && n + 1 < argc) {
@@ -135,7 +176,7 @@ int main(int argc, char** argv) {
         double seconds = 0;
         const int status = [&] {
             int s = 0;
-            seconds = Seconds([&] { s = RunCheck(row < 0 ? kDefaultRow : row, onlyKind == "clsf", onlyPath, result); });
+            seconds = Seconds([&] { s = RunCheck(row == -1 ? kDefaultRow : row, onlyKind == "clsf", onlyPath, result); });
             return s;
         }();
         const long peak = ResidentKilobytes("VmHWM:");
@@ -154,9 +195,12 @@ int main(int argc, char** argv) {
     const fs::path nc = folder / "sample.up";
     kinecalc::bench::WriteClsfSample(clsf.string(), lines);
     kinecalc::bench::WriteNcSample(nc.string(), lines);
-    std::vector<int> rows;
-    for (int r = 0; r < kinecalc::MachineCount; ++r)
-        if (row < 0 || r == row) rows.push_back(r);
+    std::vector<int> rows = chosen;
+    if (rows.empty()) {
+        for (int r = 0; r < kinecalc::MachineCount; ++r) rows.push_back(r);
+        rows.push_back(kPlainRow);
+        rows.push_back(kGeometryRow);
+    }
     Compare("CLSF", true, clsf, runs, rows);
     Compare("NC", false, nc, runs, rows);
     if (ownFolder) fs::remove_all(folder);

@@ -29,16 +29,24 @@ public:
         blocks_.clear();
         blocks_.shrink_to_fit();
         size_ = 0;
+        released_ = 0;
+    }
+
+    // Frees the blocks that hold only elements before index, for a walk
+    // that reads the store once from its start: those elements are gone.
+    void ReleaseBefore(std::uint64_t index) {
+        for (; released_ < index / BlockSize && released_ < blocks_.size(); ++released_) blocks_[released_].reset();
     }
 
     // Bytes held, the block table included.
     std::uint64_t MemoryBytes() const {
-        return blocks_.size() * BlockSize * sizeof(T) + blocks_.capacity() * sizeof(blocks_[0]);
+        return (blocks_.size() - released_) * BlockSize * sizeof(T) + blocks_.capacity() * sizeof(blocks_[0]);
     }
 
 private:
     std::vector<std::unique_ptr<T[]>> blocks_;
     std::uint64_t size_ = 0;
+    std::size_t released_ = 0;  // blocks freed from the front
 };
 
 }  // namespace kinecalc::check

@@ -11,6 +11,8 @@ void SetMachine(CheckResult& result, const CheckModel& model, ProgramKind kind) 
     result.kind = kind;
     result.machine = std::string(model.machine.Name());
     result.axes = model.axes;
+    result.hasGeometry = model.geometry != nullptr;
+    result.linear = model.linear;
 }
 
 PlotMotion MakePlotMotion(std::uint64_t line, const Pose& pose, const Vector& vector) {
@@ -29,6 +31,11 @@ Pose NearestInTravel(const CheckModel& model, Pose pose) {
     return pose;
 }
 
+// Memory is measured where the stores take or free a block: every block
+// boundary of the smallest block (the plot's stores and the kept motions
+// share the default size).
+constexpr std::uint64_t kMeasureEvery = 65536;
+
 }  // namespace
 
 float TiltDegrees(const Vector& v) {
@@ -43,36 +50,48 @@ double MissedDegrees(const Vector& wanted, const Vector& solved) {
 PoseCheck::PoseCheck(const CheckModel& model, const CheckOptions& options, MotionSink sink)
     : model_(model), sink_(std::move(sink)), tracker_(model, options, true) {
     SetMachine(result_, model, ProgramKind::Nc);
+    if (model.geometry != nullptr) linear_.emplace(model, options);
 }
 
-void PoseCheck::Add(std::uint64_t line, const Pose& pose, MotionType type) {
+void PoseCheck::Add(std::uint64_t line, const Pose& pose, MotionType type, const ProgrammedMove& move) {
     const Vector vector = model_.Forward(pose);
     tracker_.Add(line, pose, vector, type);
     result_.plot.PushBack(MakePlotMotion(line, pose, vector));
-    if (sink_) sink_(line, pose, vector);
+    Vec3 position;
+    if (linear_) result_.travel.PushBack(linear_->Add(line, pose, move, type, &position));
+    if (sink_) sink_(line, pose, vector, linear_ ? &position : nullptr);
 }
 
 CheckResult PoseCheck::Finish() {
     tracker_.Finish();
     result_.summary = tracker_.Summary();
     result_.findings = tracker_.Findings();
-    result_.peakBytes = result_.plot.MemoryBytes();
+    if (linear_) MergeFindings(linear_->Finish(), result_.findings, result_.summary);
+    result_.peakBytes = result_.plot.MemoryBytes() + result_.travel.MemoryBytes();
     return std::move(result_);
 }
 
 VectorCheck::VectorCheck(const CheckModel& model, const CheckOptions& options, MotionSink sink)
     : model_(model), options_(options), sink_(std::move(sink)), chooser_(model, options) {}
 
-void VectorCheck::Add(std::uint64_t line, const Vector& vector, MotionType type) {
+void VectorCheck::Add(std::uint64_t line, const Vector& vector, MotionType type, const Vec3& point, double feed) {
     kept_.PushBack({(line & ~kRapidBit) | (type == MotionType::Rapid ? kRapidBit : 0), vector});
-    chooser_.Add(vector, type);
+    if (model_.geometry == nullptr) {
+        chooser_.Add(vector, type);
+        return;
+    }
+    places_.PushBack({point, feed});
+    chooser_.Add(vector, type, &point);
 }
 
 CheckResult VectorCheck::Finish() {
     CheckResult result;
     SetMachine(result, model_, ProgramKind::Clsf);
-    const std::uint64_t forwardBytes = kept_.MemoryBytes() + chooser_.MemoryBytes();
+    const auto keptBytes = [this] { return kept_.MemoryBytes() + places_.MemoryBytes(); };
+    std::uint64_t peakBytes = keptBytes() + chooser_.MemoryBytes();
     chooser_.Choose();
+    std::optional<LinearTracker> linear;
+    if (model_.geometry != nullptr) linear.emplace(model_, options_);
 
     // The second walk meets every motion's candidates again in the same
     // order, so the chosen index names the same exact angles.
@@ -96,13 +115,29 @@ CheckResult VectorCheck::Finish() {
         const Pose shown = reachable ? pose : NearestInTravel(model_, pose);
         const Vector shownVector = reachable ? reached : model_.Forward(shown);
         result.plot.PushBack(MakePlotMotion(line, shown, shownVector));
-        if (sink_) sink_(line, shown, shownVector);
+        Vec3 position;
+        if (linear) {
+            const KeptPlace& place = places_[m];
+            const ProgrammedMove move = {place.point, true, FeedKind::PerMinute, place.feed};
+            result.travel.PushBack(linear->Add(line, shown, move, type, &position));
+        }
+        if (sink_) sink_(line, shown, shownVector, linear ? &position : nullptr);
+        // What the walk has passed is read no more: its blocks go as the
+        // plot's grow, so that the two are never held whole at once.
+        kept_.ReleaseBefore(m);
+        places_.ReleaseBefore(m);
+        if (m % kMeasureEvery == 0)
+            peakBytes = std::max(peakBytes, keptBytes() + chooser_.MemoryBytes() + result.plot.MemoryBytes() +
+                                                result.travel.MemoryBytes());
     }
     tracker.Finish();
     result.summary = tracker.Summary();
     result.findings = tracker.Findings();
-    result.peakBytes = std::max(forwardBytes, kept_.MemoryBytes() + chooser_.MemoryBytes() + result.plot.MemoryBytes());
+    if (linear) MergeFindings(linear->Finish(), result.findings, result.summary);
+    result.peakBytes = std::max(peakBytes, keptBytes() + chooser_.MemoryBytes() + result.plot.MemoryBytes() +
+                                               result.travel.MemoryBytes());
     kept_.Clear();
+    places_.Clear();
     return result;
 }
 

@@ -4,14 +4,18 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "check/check_model.h"
 #include "check/chunked_store.h"
 #include "check/findings.h"
+#include "check/linear_check.h"
 #include "check/solution_choice.h"
 
 namespace kinecalc::check {
@@ -49,20 +53,48 @@ struct CheckResult {
 };
 
 // Every motion's exact pose and tool vector, as it is checked (the angles
-// CSV is written from here).
-using MotionSink = std::function<void(std::uint64_t line, const Pose& pose, const Vector& vector)>;
+// CSV is written from here), and for a machine with geometry where the
+// linear axes stand (nullptr without one). Takes a callable of either the
+// three or the four arguments.
+class MotionSink {
+public:
+    using Call = std::function<void(std::uint64_t line, const Pose& pose, const Vector& vector, const Vec3* position)>;
+
+    MotionSink() = default;
+    template <typename F>
+        requires std::invocable<F&, std::uint64_t, const Pose&, const Vector&, const Vec3*>
+    MotionSink(F call) : call_(std::move(call)) {}
+    template <typename F>
+        requires(std::invocable<F&, std::uint64_t, const Pose&, const Vector&> &&
+                 !std::invocable<F&, std::uint64_t, const Pose&, const Vector&, const Vec3*>)
+    MotionSink(F call)
+        : call_([call = std::move(call)](std::uint64_t line, const Pose& pose, const Vector& vector,
+                                         const Vec3*) mutable { call(line, pose, vector); }) {}
+
+    explicit operator bool() const { return static_cast<bool>(call_); }
+    void operator()(std::uint64_t line, const Pose& pose, const Vector& vector, const Vec3* position = nullptr) const {
+        call_(line, pose, vector, position);
+    }
+
+private:
+    Call call_;
+};
 
 // A program whose angles are given: each motion is checked as it comes.
 class PoseCheck {
 public:
     PoseCheck(const CheckModel& model, const CheckOptions& options, MotionSink sink = {});
-    void Add(std::uint64_t line, const Pose& pose, MotionType type = MotionType::Feed);
+    // move: the programmed point and feed, for a machine with geometry
+    // (ignored without one; a motion without it stands at the program zero).
+    void Add(std::uint64_t line, const Pose& pose, MotionType type = MotionType::Feed,
+             const ProgrammedMove& move = {});
     CheckResult Finish();
 
 private:
     const CheckModel& model_;
     MotionSink sink_;
     FindingTracker tracker_;
+    std::optional<LinearTracker> linear_;
     CheckResult result_;
 };
 
@@ -72,7 +104,9 @@ private:
 class VectorCheck {
 public:
     VectorCheck(const CheckModel& model, const CheckOptions& options, MotionSink sink = {});
-    void Add(std::uint64_t line, const Vector& vector, MotionType type = MotionType::Feed);
+    // point and feed (mm, mm/min) count for a machine with geometry only.
+    void Add(std::uint64_t line, const Vector& vector, MotionType type = MotionType::Feed,
+             const Vec3& point = {0, 0, 0}, double feed = 0);
     CheckResult Finish();
 
 private:
@@ -82,6 +116,12 @@ private:
         std::uint64_t lineAndType;
         Vector vector;
     };
+    // The point and feed of a motion, kept only for a machine with geometry:
+    // a machine without one pays nothing for them.
+    struct KeptPlace {
+        Vec3 point;
+        double feed;
+    };
     static constexpr std::uint64_t kRapidBit = std::uint64_t{1} << 63;
 
     const CheckModel& model_;
@@ -89,6 +129,7 @@ private:
     MotionSink sink_;
     SolutionChooser chooser_;
     ChunkedStore<Kept> kept_;
+    ChunkedStore<KeptPlace> places_;
 };
 
 // The tool's tilt from +k in degrees, for the plot.

@@ -45,6 +45,15 @@ private:
 
 MotionType TypeOf(MoveType type) { return type == MoveType::Rapid ? MotionType::Rapid : MotionType::Feed; }
 
+// Feed per revolution needs the spindle speed, which the check does not follow.
+FeedKind FeedKindOf(FeedMode mode) {
+    switch (mode) {
+    case FeedMode::PerMinute: return FeedKind::PerMinute;
+    case FeedMode::InverseTime: return FeedKind::InverseTime;
+    default: return FeedKind::Unknown;
+    }
+}
+
 const char* UnsupportedName(ReadNoteKind kind) {
     switch (kind) {
     case ReadNoteKind::Expression: return "выражение";
@@ -142,12 +151,14 @@ int CheckNcFile(const Machine& machine, const std::filesystem::path& path, const
                 RecodeDetails* details) {
     const CheckModel model(machine);
     PoseCheck check(model, options, sink);
-    NcBlockReader reader;
+    NcBlockReader reader(options.tcpStart);
     const int status = ForEachLine(path, progress, index, details, [&](std::uint64_t number, std::string_view line) {
         const NcBlock& block = reader.Read(number, line);
         if (!block.motion) return;
-        const double* axes = reader.State().axes;
-        check.Add(number, Pose{axes[3], axes[4], axes[5]}, TypeOf(block.type));
+        const NcState& state = reader.State();
+        const double* axes = state.axes;
+        const ProgrammedMove move = {{axes[0], axes[1], axes[2]}, state.tcp, FeedKindOf(state.feedMode), state.feed};
+        check.Add(number, Pose{axes[3], axes[4], axes[5]}, TypeOf(block.type), move);
     });
     if (status != 0) return status;
     result = check.Finish();
@@ -163,7 +174,8 @@ int CheckClsfFile(const Machine& machine, const std::filesystem::path& path, con
     ClsfReader reader(options.frame);
     auto add = [&] {
         const ClsfMove& motion = reader.Motion();
-        check.Add(motion.line, motion.vector, TypeOf(motion.type));
+        check.Add(motion.line, motion.vector, TypeOf(motion.type), {motion.point[0], motion.point[1], motion.point[2]},
+                  reader.Feed());
     };
     const int status = ForEachLine(path, progress, index, details, [&](std::uint64_t number, std::string_view line) {
         if (reader.Read(number, line)) add();

@@ -47,6 +47,15 @@ int TurnsWithin(double value, const AxisFacts& axis, const Candidate* before, in
     return 1;
 }
 
+// Every present axis a whole number of turns (or nothing) from the other pose.
+bool WholeTurnsApart(const double* a, const double* b, int axes) {
+    for (int n = 0; n < axes; ++n) {
+        const double turns = (a[n] - b[n]) / kFullTurn;
+        if (std::fabs(turns - std::round(turns)) > kSameAngle) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 CandidateGenerator::CandidateGenerator(const CheckModel& model, const Pose& start)
@@ -189,6 +198,7 @@ const Candidate* CandidateGenerator::Generate(const Vector& vector, const Invers
 
 SolutionChooser::SolutionChooser(const CheckModel& model, const CheckOptions& options)
     : model_(model), jumpDegrees_(options.jumpDegrees), generator_(model, options.start) {
+    if (model.geometry != nullptr) placement_.emplace(*model.geometry, options);
     for (int n = 0; n < model_.presentCount; ++n) previous_[0][n] = options.start[model_.presentSlots[n]];
 }
 
@@ -233,7 +243,7 @@ void ChooseWaysIn(const double (*to)[AxisSlots], int count, const double (*from)
     }
 }
 
-void SolutionChooser::Add(const Vector& vector, MotionType type) {
+void SolutionChooser::Add(const Vector& vector, MotionType type, const Vec3* tip) {
     int count = 0;
     Vector solved;
     const Candidate* candidates = generator_.Next(vector, count, solved);
@@ -267,10 +277,21 @@ void SolutionChooser::Add(const Vector& vector, MotionType type) {
                             feedJumpWeight, nextCost_, links.data());
             break;
     }
+    bool linearInside[CandidateCapacity];
     for (int c = 0; c < count; ++c) {
         // The same for every way in: counted once the best is known.
         cost_[c] = nextCost_[c];
-        cost_[c].outside += candidates[c].inLimits ? 0 : 1;
+        bool inside = candidates[c].inLimits;
+        if (inside && tip != nullptr && placement_) {
+            // Candidates whole turns apart stand the same: placed once.
+            int same = -1;
+            for (int e = 0; e < c && same < 0; ++e)
+                if (candidates[e].inLimits && WholeTurnsApart(to[c], to[e], axes)) same = e;
+            inside = same >= 0 ? linearInside[same]
+                               : placement_->InTravel(placement_->Position(candidates[c].pose, {*tip, true}));
+        }
+        linearInside[c] = inside;
+        cost_[c].outside += inside ? 0 : 1;
         for (int n = 0; n < axes; ++n) previous_[c][n] = to[c][n];
     }
     previousCount_ = count;

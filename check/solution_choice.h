@@ -5,8 +5,9 @@
 // One forward pass (Viterbi) keeps, for every candidate, the cheapest way to
 // reach it from the start pose and which candidate of the motion before it
 // came from. A way costs, compared in this order: its motions outside the
-// limits, its jumps during feed motions, its jumps at all, and the travel of
-// each axis times its weight. So a jump the travel forces is made at a rapid
+// limits (for a machine with geometry, the linear axes' limits too), its
+// jumps during feed motions, its jumps at all, and the travel of each axis
+// times its weight. So a jump the travel forces is made at a rapid
 // where the program has one, and one the start pose can avoid is avoided.
 // Walking the back links from the cheapest last candidate gives the choice.
 #pragma once
@@ -14,10 +15,12 @@
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <optional>
 
 #include "check/check_model.h"
 #include "check/chunked_store.h"
 #include "check/findings.h"
+#include "check/linear_check.h"
 
 namespace kinecalc::check {
 
@@ -102,8 +105,10 @@ public:
     SolutionChooser(const CheckModel& model, const CheckOptions& options);
 
     // Forward pass: one motion's tool vector after the other, and whether
-    // the machine moves there at rapid or at feed.
-    void Add(const Vector& vector, MotionType type = MotionType::Feed);
+    // the machine moves there at rapid or at feed. With the motion's tool
+    // tip (a machine with geometry), a candidate that puts a linear axis
+    // outside its travel counts as outside the limits.
+    void Add(const Vector& vector, MotionType type = MotionType::Feed, const Vec3* tip = nullptr);
 
     // Ends the forward pass: the index of the chosen candidate of every motion,
     // found by walking the back links; the links are released.
@@ -128,6 +133,7 @@ private:
     const CheckModel& model_;
     double jumpDegrees_;
     CandidateGenerator generator_;
+    std::optional<LinearPlacement> placement_;
     double previous_[CandidateCapacity][AxisSlots];  // the present axes' angles, packed
     PathCost cost_[CandidateCapacity];
     PathCost nextCost_[CandidateCapacity];  // kept here: a local array would be cleared on every motion

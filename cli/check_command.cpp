@@ -2,6 +2,8 @@
 //                    [--pole DEG] [--from A,B,C] [--angles OUT.csv]
 //                    [--frame mcs|absolute]
 //                    [--min-severity note|warning|error]
+//                    [--tool-length L] [--origin X,Y,Z] [--tcp on|off]
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -39,10 +41,10 @@ using check::Severity;
 
 // Three numbers separated by commas; each must be read whole, with at most
 // one sign.
-bool ParseStartPose(const std::string& text, check::Pose& pose) {
+bool ParseThreeNumbers(const std::string& text, std::array<double, 3>& pose) {
     const char* p = text.data();
     const char* end = p + text.size();
-    for (int slot = 0; slot < check::AxisSlots; ++slot) {
+    for (int slot = 0; slot < 3; ++slot) {
         if (slot > 0) {
             if (p == end || *p != ',') return false;
             ++p;
@@ -56,6 +58,18 @@ bool ParseStartPose(const std::string& text, check::Pose& pose) {
         p = stop;
     }
     return p == end;
+}
+
+bool ParseStartPose(const std::string& text, check::Pose& pose) { return ParseThreeNumbers(text, pose); }
+
+// The name of the axis a finding blames: a rotary slot or a linear axis.
+const std::string& FindingAxisName(const CheckResult& result, int axis) {
+    return axis >= check::LinearAxisBase ? result.linear[axis - check::LinearAxisBase].name : result.axes[axis].name;
+}
+
+bool HasLimitField(FindingKind kind) {
+    return kind == FindingKind::Limit || kind == FindingKind::Unreachable || kind == FindingKind::Travel ||
+           kind == FindingKind::Speed;
 }
 
 // A number of degrees within [low, high]; NaN is no number of degrees.
@@ -144,9 +158,9 @@ void PrintJson(const CheckResult& result, const std::vector<const Finding*>& sho
         item["motion"] = check::MotionTypeName(finding->motionType);
         item["line"] = finding->line;
         item["last_line"] = finding->lastLine;
-        item["axis"] = finding->axis >= 0 ? nlohmann::ordered_json(result.axes[finding->axis].name) : nullptr;
+        item["axis"] = finding->axis >= 0 ? nlohmann::ordered_json(FindingAxisName(result, finding->axis)) : nullptr;
         item["value"] = finding->value;
-        if (finding->kind == FindingKind::Limit || finding->kind == FindingKind::Unreachable)
+        if (HasLimitField(finding->kind))
             item["limit"] = finding->hasLimit ? nlohmann::ordered_json(finding->limit) : nullptr;
         item["detail"] = finding->detail;
         out["findings"].push_back(std::move(item));
@@ -180,14 +194,18 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
         std::string minSeverity = "note";
         std::string frame = "mcs";
         std::vector<std::string> machineFiles;
+        double toolLength = 0;
+        std::string origin;
+        std::string tcp = "off";
     };
     auto arguments = std::make_shared<Arguments>();
 
     CLI::App* command = app.add_subcommand(
         "check", "Check a whole program against the machine: travel limits, jumps of the rotary axes, pole "
                  "passages and (for a CLSF file, whose angles are chosen over the whole program) unreachable "
-                 "motions, each finding an error, a warning or a note. Exit status 0: no error or warning, "
-                 "3: errors or warnings, 1: the file cannot be read or memory ran out, 2: bad usage");
+                 "motions; on an own machine with geometry also the linear axes' travel and the axes' speeds "
+                 "over each block's time; each finding an error, a warning or a note. Exit status 0: no error or "
+                 "warning, 3: errors or warnings, 1: the file cannot be read or memory ran out, 2: bad usage");
     command->add_option("--machine,-m", arguments->machine,
                         "Catalogue row 0..17, or a built-in or own machine's exact name")
         ->required();
@@ -217,8 +235,35 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
     command->add_option("--frame", arguments->frame,
                         "A CLSF file's MSYS: mcs reads the motions as written, absolute carries them through it (mcs)")
         ->check(CLI::IsMember({"mcs", "absolute"}));
+    // Positions and feeds: only for a machine whose file gives its geometry.
+    CLI::Option* toolLength =
+        command->add_option("--tool-length", arguments->toolLength,
+                            "Tool length in mm from the spindle's gauge point to the tip (0); needs a machine with "
+                            "geometry")
+            ->check(CLI::Validator(
+                [](std::string& text) {
+                    double value = 0;
+                    return CLI::detail::lexical_cast(text, value) && std::isfinite(value)
+                               ? std::string()
+                               : std::string("expected a number of mm");
+                },
+                "L"));
+    CLI::Option* origin =
+        command->add_option("--origin", arguments->origin,
+                            "Program zero in machine coordinates, X,Y,Z in mm (the machine file's origin); needs a "
+                            "machine with geometry")
+            ->check(CLI::Validator(
+                [](std::string& text) {
+                    std::array<double, 3> xyz;
+                    return ParseThreeNumbers(text, xyz) ? std::string() : "expected three numbers X,Y,Z";
+                },
+                "X,Y,Z"));
+    CLI::Option* tcp = command->add_option("--tcp", arguments->tcp,
+                                           "Tool-centre-point control at the start of an NC program (off); the "
+                                           "program switches it; needs a machine with geometry")
+                           ->check(CLI::IsMember({"on", "off"}));
 
-    command->callback([arguments, nc, clsf, &exitCode] {
+    command->callback([arguments, nc, clsf, &exitCode, toolLength, origin, tcp] {
         RequireOptionsUsed({nc, clsf}, 0, 1);
         const MachineLoad own = LoadOwnMachines(arguments->machineFiles);
         const MachineRegistry machines(own.machines);
@@ -235,7 +280,21 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
             return;
         }
         const Machine& machine = machines.At(index);
+        if (machine.Geometry() == nullptr && (toolLength->count() + origin->count() + tcp->count()) > 0) {
+            std::cerr << "kinecalc-cli check: --tool-length, --origin and --tcp need a machine whose file gives "
+                         "its geometry (\"linear\", \"spindle\", \"origin\", the rotary axes' \"point\"); machine \""
+                      << machine.Name() << "\" has none\n";
+            exitCode = ExitUsage;
+            return;
+        }
         check::CheckOptions options;
+        options.toolLength = arguments->toolLength;
+        if (!arguments->origin.empty()) {
+            std::array<double, 3> xyz;
+            ParseThreeNumbers(arguments->origin, xyz);
+            options.origin = Vec3{xyz[0], xyz[1], xyz[2]};
+        }
+        options.tcpStart = arguments->tcp == "on";
         options.jumpDegrees = arguments->jump;
         options.poleDegrees = arguments->pole;
         if (!arguments->from.empty()) ParseStartPose(arguments->from, options.start);
@@ -266,9 +325,9 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
             csv = std::make_unique<check::AnglesCsv>(csvFile.Get(), machine);
         }
         check::MotionSink sink;
-        if (csv) sink = [&csv](std::uint64_t line, const check::Pose& pose, const check::Vector& vector) {
-            csv->Write(line, pose, vector);
-        };
+        if (csv)
+            sink = [&csv](std::uint64_t line, const check::Pose& pose, const check::Vector& vector,
+                          const Vec3* position) { csv->Write(line, pose, vector, position); };
 
         CheckResult result;
         int status = 0;

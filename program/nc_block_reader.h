@@ -61,8 +61,9 @@ struct NcBlock {
 
 class NcBlockReader {
 public:
-    // tcpStart: the controller starts with tool-centre-point control on.
-    explicit NcBlockReader(bool tcpStart = false) { state_.tcp = tcpStart; }
+    // tcpOn: the program starts with tool-centre-point control on (a
+    // controller that keeps it on across programs).
+    explicit NcBlockReader(bool tcpOn = false) { state_.tcp = tcpOn; }
 
     // Reads one block (a line without its line end); the result is valid
     // until the next call, the axes after it are State().axes.

@@ -79,7 +79,8 @@ inline std::string FindingText(const CheckResult& result, const Finding& finding
     if (finding.kind == FindingKind::Jump) text += std::string("/") + JumpClassName(finding.jumpClass);
     text += "@" + std::to_string(finding.line);
     if (finding.lastLine != finding.line) text += ".." + std::to_string(finding.lastLine);
-    if (finding.axis >= 0) text += " " + result.axes[finding.axis].name;
+    if (finding.axis >= LinearAxisBase) text += " " + result.linear[finding.axis - LinearAxisBase].name;
+    else if (finding.axis >= 0) text += " " + result.axes[finding.axis].name;
     return text;
 }
 

@@ -150,3 +150,58 @@ run_case("no motions text" 3 --machine 4 --nc comments.nc)
 if(NOT out MATCHES "\n  весь файл: ошибка: движения не распознаны")
   message(FATAL_ERROR "no motions text: \"${out}\"")
 endif()
+
+# A machine whose file gives its geometry: the part zero 180 mm below the
+# spindle's gauge point, 60 mm below A's line. With TCP off Z reads -180 plus
+# the Z word; with TCP on a tilt of 40 degrees shortens the 390 mm below A's
+# line to 299 in Z.
+file(WRITE "${WORK}/trunnion.json" [=[{ "name": "Trunnion A/C 650", "tool": [0, 0, 1], "spindle": [0, 0, 0], "origin": [0, 0, -180],
+  "linear": [ { "axis": "X", "limits": [-325, 325], "max_speed": 30000 },
+              { "axis": "Y", "limits": [-300, 300], "max_speed": 30000 },
+              { "axis": "Z", "limits": [-500, 0], "max_speed": 20000 } ],
+  "rotary": [
+    { "axis": "A", "on": "table", "direction": [-1, 0, 0], "point": [0, 0, -120], "limits": [-120, 30], "max_speed": 5400 },
+    { "axis": "C", "on": "table", "direction": [0, 0, -1], "point": [0, 0, 0], "limits": [-99999, 99999], "max_speed": 10800 } ] }
+]=])
+file(WRITE "${WORK}/tilt.nc" "G94 G1 F1000 X0 Y0 Z0 A0 C0\nA-40 Z-330\nZ-300\nA0\nZ-330\nA-40 Z-340\n")
+# The tilts are no jumps here, and the pole passages (warnings) are filtered away.
+set(trunnion --machine-file trunnion.json --machine "Trunnion A/C 650" --nc tilt.nc --jump 100 --min-severity error)
+run_case("travel json" 3 ${trunnion} --json)
+string(JSON count LENGTH "${out}" findings)
+expect_equal("travel findings with TCP off" "${count}" "2")
+foreach(field kind severity line last_line axis value limit)
+  string(JSON ${field} GET "${out}" findings 1 ${field})
+endforeach()
+expect_equal("json travel finding" "${kind} ${severity} ${line} ${last_line} ${axis} ${value} ${limit}"
+             "travel error 5 6 Z -520.0 -500.0")
+run_case("travel with TCP on" 3 ${trunnion} --tcp on)
+if(NOT out MATCHES "\nНаходки: 1 ошибка, 0 предупреждений, 0 заметок\n  строка 5: ошибка: за пределом хода линейной оси: Z ниже предела -500.00000 мм, худшее значение -510.00000 мм \\(1 движение\\)\n$")
+  message(FATAL_ERROR "travel with TCP on: \"${out}\"")
+endif()
+# A 20 mm tool lifts Z by 20; a program zero 10 mm higher lifts it by 10.
+run_case("tool length" 0 ${trunnion} --tcp on --tool-length 20)
+run_case("origin" 3 ${trunnion} --origin 0,0,-170 --json)
+string(JSON line GET "${out}" findings 0 line)
+string(JSON count LENGTH "${out}" findings)
+expect_equal("origin moves the travel finding" "${count} ${line}" "1 6")
+# 1/300 minute for A's 30 degrees: 9000 degrees/min against 5400, and the
+# 10 mm of the block at 3000 mm/min fall to 1800.
+file(WRITE "${WORK}/fast.nc" "G1 X0 Y0 Z0 A0 C0 F1000\nG93 X10 A-30 F300\n")
+run_case("speed json" 3 --machine-file trunnion.json --machine "Trunnion A/C 650" --nc fast.nc --jump 100 --min-severity warning --json)
+foreach(field kind severity line axis value limit detail)
+  string(JSON ${field} GET "${out}" findings 1 ${field})
+endforeach()
+expect_equal("json speed finding" "${kind} ${severity} ${line} ${axis} ${value} ${limit}"
+             "speed warning 2 A 9000.0 5400.0")
+expect_equal("speed detail" "${detail}" "A должна двигаться со скоростью до 9000.00000°/мин, предел 5400.00000°/мин (1 движение); достижимая подача 1800.00000 мм/мин вместо заданной 3000.00000 мм/мин")
+run_case("positions in the angles" 3 ${trunnion} --angles xyz.csv)
+file(READ "${WORK}/xyz.csv" csv)
+if(NOT csv MATCHES "^line,A,C,X,Y,Z,i,j,k\n1,0,0,0,0,-180,[^\n]*\n2,-40,0,0,0,-510,")
+  message(FATAL_ERROR "angles with positions:\n${csv}")
+endif()
+run_case("geometry options on a catalogue row" 2 --machine 4 --nc clean.nc --tcp on)
+if(NOT err MATCHES "need a machine whose file gives its geometry")
+  message(FATAL_ERROR "geometry options on a catalogue row: \"${err}\"")
+endif()
+run_case("bad origin" 2 ${trunnion} --origin 0,0)
+run_case("bad tcp" 2 ${trunnion} --tcp maybe)
