@@ -179,7 +179,9 @@ TEST(CliMachines, OneRowPerMachine) {
 class CliOwnMachines : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::path(::testing::TempDir()) / "kinecalc_cli_own_machines";
+        // A folder of each test's own: ctest runs the tests side by side.
+        folder_ = std::filesystem::path(::testing::TempDir()) / "kinecalc_cli_own_machines" /
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }

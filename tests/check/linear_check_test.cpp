@@ -48,7 +48,9 @@ std::unique_ptr<OwnMachine> LoadMachine(std::string text, const std::string& xMi
 }
 
 std::filesystem::path WriteProgram(const std::string& name, const std::string& text) {
-    const auto folder = std::filesystem::temp_directory_path() / "kinecalc_linear_check_tests";
+    // A folder of each test's own: ctest runs the tests side by side.
+    const auto folder = std::filesystem::temp_directory_path() / "kinecalc_linear_check_tests" /
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(folder);
     const auto path = folder / name;
     std::ofstream(path, std::ios::binary) << text;

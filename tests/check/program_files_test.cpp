@@ -22,7 +22,9 @@ namespace {
 using testing::FindingTexts;
 
 std::filesystem::path WriteProgram(const std::string& name, const std::string& text) {
-    const auto folder = std::filesystem::temp_directory_path() / "kinecalc_check_tests";
+    // A folder of each test's own: ctest runs the tests side by side.
+    const auto folder = std::filesystem::temp_directory_path() / "kinecalc_check_tests" /
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(folder);
     const auto path = folder / name;
     std::ofstream(path, std::ios::binary) << text;

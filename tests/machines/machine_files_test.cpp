@@ -384,7 +384,8 @@ TEST(MachineFiles, AFileThatDoesNotOpenSaysWhy) {
 class MachineFilesOnPosix : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::path(::testing::TempDir()) / "kinecalc_machine_links";
+        folder_ = std::filesystem::path(::testing::TempDir()) / "kinecalc_machine_links" /
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
