@@ -314,10 +314,16 @@ void ProgramPlot::Paint(QPainter& painter, bool hover) const {
     for (int n = 0; n < LaneCount(); ++n) DrawLane(painter, lanes_[n], LaneRect(n));
     DrawFindings(painter, LanesArea(), false);
     for (int n = 0; n < LaneCount(); ++n) {
-        if (lanes_[n].slot == kFeedLane) DrawCurve(painter, lanes_[n], LaneRect(n), true);
-        DrawCurve(painter, lanes_[n], LaneRect(n));
-        DrawLaneName(painter, n, LaneRect(n));
-        if (lanes_[n].slot == kFeedLane) DrawFeedLegend(painter, LaneRect(n));
+        if (lanes_[n].slot == kFeedLane) {
+            // The feeds over their names: where the machine drops the feed
+            // matters more than the words it crosses.
+            DrawFeedLegend(painter, LaneRect(n), DrawLaneName(painter, n, LaneRect(n)));
+            DrawCurve(painter, lanes_[n], LaneRect(n), true);
+            DrawCurve(painter, lanes_[n], LaneRect(n));
+        } else {
+            DrawCurve(painter, lanes_[n], LaneRect(n));
+            DrawLaneName(painter, n, LaneRect(n));
+        }
     }
     DrawFindings(painter, QRect(area.left(), area.top(), area.width(), kTickStrip - 2), true);
     if (hover && hovered_ >= 0) {
@@ -482,49 +488,49 @@ void ProgramPlot::DrawCurve(QPainter& painter, const Lane& lane, const QRect& bo
     painter.restore();
 }
 
-void ProgramPlot::DrawLaneName(QPainter& painter, int lane, const QRect& box) const {
-    // The lane's name inside it, on a ground of its own, clear of the ticks.
+QRect ProgramPlot::DrawLaneName(QPainter& painter, int lane, const QRect& box) const {
+    // The lane's name inside it, on a ground of its own, clear of the ticks;
+    // the feed's at the bottom, as the programmed feed runs along the top.
     painter.save();
     painter.setClipRect(box);
     QFont bold = painter.font();
     bold.setBold(true);
     painter.setFont(bold);
     const QString name = LaneName(lane);
-    const QRect label = painter.fontMetrics().boundingRect(name).translated(-painter.fontMetrics().boundingRect(name).topLeft())
+    QRect label = painter.fontMetrics().boundingRect(name).translated(-painter.fontMetrics().boundingRect(name).topLeft())
                             .adjusted(-3, -1, 3, 1)
                             .translated(box.left() + 4, box.top() + 2);
+    if (lanes_[lane].slot == kFeedLane) label.moveBottom(box.bottom() - 2);
     painter.fillRect(label, QColor(255, 255, 255, 210));
     painter.setPen(Qt::black);
     painter.drawText(label, Qt::AlignCenter, name);
     painter.restore();
+    return label;
 }
 
-void ProgramPlot::DrawFeedLegend(QPainter& painter, const QRect& box) const {
-    // Top right of the feed lane: a sample of each line and what it is.
-    painter.save();
-    painter.setClipRect(box);
+void ProgramPlot::DrawFeedLegend(QPainter& painter, const QRect& box, const QRect& name) const {
+    // Each line's name in its colour, underlined as the line is drawn:
+    // beside the lane's name, else above it where the lane is tall enough,
+    // else left to the readout.
     const QFontMetrics metrics = painter.fontMetrics();
     const QString programmed = tr("заданная");
     const QString reachable = tr("достижимая");
-    constexpr int kSample = 18;
-    const int width = 2 * kSample + metrics.horizontalAdvance(programmed) + metrics.horizontalAdvance(reachable) + 24;
-    const QRect ground(box.right() - 4 - width, box.top() + 2, width, metrics.height() + 2);
+    const int programmedWidth = metrics.horizontalAdvance(programmed);
+    const int reachableWidth = metrics.horizontalAdvance(reachable);
+    QRect ground(name.right() + 4, name.top(), programmedWidth + reachableWidth + 18, name.height());
+    if (ground.right() > box.right() - 2) ground.moveTopLeft(QPoint(name.left(), name.top() - name.height() - 2));
+    if (!box.contains(ground)) return;
+    painter.save();
+    painter.setClipRect(box);
     painter.fillRect(ground, QColor(255, 255, 255, 210));
-    const int y = ground.center().y();
-    int x = ground.left() + 4;
-    painter.setPen(QPen(kCurve, 1));
-    painter.drawLine(x, y, x + kSample, y);
-    x += kSample + 4;
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(x, ground.top(), metrics.horizontalAdvance(programmed), ground.height()), Qt::AlignVCenter,
-                     programmed);
-    x += metrics.horizontalAdvance(programmed) + 8;
-    painter.setPen(QPen(kReachableFeed, kReachableFeedWidth, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(x, y, x + kSample, y);
-    x += kSample + 4;
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(x, ground.top(), metrics.horizontalAdvance(reachable), ground.height()), Qt::AlignVCenter,
-                     reachable);
+    const QRect first(ground.left() + 5, ground.top(), programmedWidth, ground.height() - 3);
+    const QRect second(first.right() + 9, ground.top(), reachableWidth, ground.height() - 3);
+    painter.setPen(kCurve);
+    painter.drawText(first, Qt::AlignCenter, programmed);
+    painter.drawLine(first.left(), ground.bottom() - 1, first.right(), ground.bottom() - 1);
+    painter.setPen(kReachableFeed.darker(130));
+    painter.drawText(second, Qt::AlignCenter, reachable);
+    painter.fillRect(QRect(second.left(), ground.bottom() - 2, second.width(), kReachableFeedWidth), kReachableFeed);
     painter.restore();
 }
 

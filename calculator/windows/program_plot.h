@@ -105,8 +105,9 @@ private:
     void DrawLane(QPainter& painter, const Lane& lane, const QRect& box) const;
     void DrawTicks(QPainter& painter, const Lane& lane, const QRect& box) const;
     void DrawCurve(QPainter& painter, const Lane& lane, const QRect& box, bool reachable = false) const;
-    void DrawLaneName(QPainter& painter, int lane, const QRect& box) const;
-    void DrawFeedLegend(QPainter& painter, const QRect& box) const;
+    // Returns where the name is drawn.
+    QRect DrawLaneName(QPainter& painter, int lane, const QRect& box) const;
+    void DrawFeedLegend(QPainter& painter, const QRect& box, const QRect& name) const;
     // The lanes a finding is marked on: its axis's lane (and the feed's for
     // a speed finding), or none when it is marked across every lane.
     std::vector<int> FindingLanes(const check::Finding& finding) const;
