@@ -1,6 +1,6 @@
 // Where the program's two windows stand: the message window's first place
 // beside the main window, and the places of both kept between runs in the
-// program's own settings file (nothing else is stored there).
+// program's own settings file (beside the program check's options).
 #pragma once
 
 #include <QRect>
