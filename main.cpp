@@ -50,7 +50,8 @@ int main(int argc, char* argv[]) {
     // a recoding, the program leaves no temporary log behind.
     kinecalc::RemoveTemporaryLogOnEarlyEnd();
     Application application(argc, argv);
-    // The settings file: the places of the two windows, nothing else.
+    // The settings file: the places of the two windows and the program
+    // check's options for positions and feeds (check_settings.h).
     Application::setOrganizationName(QStringLiteral("kinecalc"));
     Application::setApplicationName(QStringLiteral("kinecalc"));
     // Qt has set the process to the user's locale; the C library's number

@@ -2,7 +2,9 @@
 // button and a file dropped with a modifier. The menu stays as it always
 // was.
 #include <QPushButton>
+#include <QSettings>
 
+#include "calculator/windows/check_settings.h"
 #include "calculator/windows/form_main.h"
 #include "calculator/windows/program_check_command.h"
 #include "machines/machine_registry.h"
@@ -28,7 +30,12 @@ void TFormMain::ButtonProgramCheckClick() { RunProgramCheckForFile({}); }
 void TFormMain::RunProgramCheckForFile(const std::string& path) {
     // The check window shares the machine: the tabs may be reloaded while it
     // is open.
-    RunProgramCheck(this, CurrentMachineShared(), MethodIndex(), path);
+    // With the options last used with this machine (they count only for a
+    // machine with geometry).
+    std::shared_ptr<const Machine> machine = CurrentMachineShared();
+    QSettings settings;
+    const check::CheckOptions options = LoadCheckOptions(settings, std::string(machine->Name()));
+    RunProgramCheck(this, std::move(machine), MethodIndex(), path, options);
 }
 
 }  // namespace kinecalc

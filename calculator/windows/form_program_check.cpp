@@ -1,7 +1,9 @@
 #include "calculator/windows/form_program_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -11,14 +13,18 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSettings>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextStream>
 
 #include "program/path_text.h"
+#include "calculator/windows/check_settings.h"
+#include "calculator/windows/program_check_command.h"
 #include "calculator/windows/program_check_view.h"
 #include "calculator/windows/program_plot.h"
 #include "check/angles_csv.h"
+#include "engine/machine_geometry.h"
 #include "ui_form_program_check.h"
 
 namespace kinecalc {
@@ -39,12 +45,6 @@ QString LinesText(const check::Finding& finding) {
     return QStringLiteral("%1–%2").arg(finding.line).arg(finding.lastLine);
 }
 
-// Only the findings of motions carry a value in degrees.
-bool HasValue(check::FindingKind kind) {
-    return kind == check::FindingKind::Limit || kind == check::FindingKind::Jump || kind == check::FindingKind::Pole ||
-           kind == check::FindingKind::Unreachable;
-}
-
 // Tints laid over the table's own base colour, so that the text keeps the
 // palette's colour and stays readable in light and dark palettes alike.
 QColor SeverityTint(check::Severity severity) {
@@ -59,7 +59,11 @@ QColor SeverityTint(check::Severity severity) {
 // How each kind is counted in the summary line.
 const char* const kSummaryKindNames[check::FindingKindCount] = {
     "за пределом хода", "скачки", "полюс", "недостижимо", "вырожденный вектор", "число не прочитано",
-    "система координат (MSYS)", "не понято", "движения не распознаны"};
+    "система координат (MSYS)", "не понято", "движения не распознаны",
+    QT_TRANSLATE_NOOP("TFormProgramCheck", "ход линейной оси"), QT_TRANSLATE_NOOP("TFormProgramCheck", "скорость оси")};
+
+// A length as the options row shows it: no trailing zeros, the point.
+QString PlainNumber(double value) { return QString::number(value, 'g', 12); }
 
 QString CsvField(const std::string& text) {
     QString field = QString::fromStdString(text);
@@ -109,6 +113,7 @@ TFormProgramCheck::TFormProgramCheck(std::shared_ptr<const check::CheckResult> r
     ui->SplitterSide->setChildrenCollapsible(false);
 
     ui->Plot->SetResult(result_);
+    FillOptions();
     FillSummary();
     FillTable();
 
@@ -117,6 +122,10 @@ TFormProgramCheck::TFormProgramCheck(std::shared_ptr<const check::CheckResult> r
     connect(ui->ComboSeverity, &QComboBox::currentIndexChanged, this, &TFormProgramCheck::ApplyFilter);
     connect(ui->Plot, &ProgramPlot::MotionHovered, this, &TFormProgramCheck::ShowHover);
     connect(ui->ButtonShowAll, &QPushButton::clicked, ui->Plot, &ProgramPlot::ShowAll);
+    connect(ui->ButtonRecheck, &QPushButton::clicked, this, [this] {
+        const QString error = Recheck();
+        if (!error.isEmpty()) QMessageBox::warning(this, QStringLiteral("Проверка программы"), error);
+    });
     connect(ui->ButtonPlotPng, &QPushButton::clicked, this,
             [this] { AskAndSave(QStringLiteral("График в PNG"), QStringLiteral("PNG (*.png)"), ExportKind::PlotPng); });
     connect(ui->ButtonTablePng, &QPushButton::clicked, this,
@@ -134,6 +143,80 @@ QWidget* TFormProgramCheck::PlotWidget() const { return ui->Plot; }
 QString TFormProgramCheck::Title() const {
     return QStringLiteral("%1 — %2").arg(QString::fromStdString(PathToUtf8(source_.filename())),
                                          QString::fromStdString(result_->machine));
+}
+
+void TFormProgramCheck::FillOptions() {
+    // Positions and feeds need the machine's geometry: without it the row
+    // stays, greyed, and says why.
+    const MachineGeometry* geometry = machine_->Geometry();
+    const bool enabled = geometry != nullptr || result_->hasGeometry;
+    ui->WidgetOptions->setEnabled(enabled);
+    if (!enabled)
+        ui->WidgetOptions->setToolTip(tr("Длина инструмента, ноль и TCP нужны для положений линейных осей и подач: "
+                                         "у станка нет геометрии в файле станка."));
+    ui->EditToolLength->setText(PlainNumber(options_.toolLength));
+    ui->CheckTcpStart->setChecked(options_.tcpStart);
+    // The machine file's zero shows greyed in empty fields: empty means it.
+    const Vec3 fileOrigin = geometry != nullptr ? geometry->origin : Vec3{0, 0, 0};
+    QLineEdit* const edits[3] = {ui->EditOriginX, ui->EditOriginY, ui->EditOriginZ};
+    for (int i = 0; i < 3; ++i) {
+        edits[i]->setPlaceholderText(PlainNumber(fileOrigin[i]));
+        edits[i]->setText(options_.origin ? PlainNumber((*options_.origin)[i]) : QString());
+    }
+    ui->LabelOrigin->setToolTip(tr("Пусто: ноль из файла станка (X %1, Y %2, Z %3)")
+                                    .arg(PlainNumber(fileOrigin[0]), PlainNumber(fileOrigin[1]), PlainNumber(fileOrigin[2])));
+}
+
+bool TFormProgramCheck::ReadOptions(check::CheckOptions& options, QString& error) const {
+    // The point or a comma, whatever the locale.
+    const auto number = [](const QLineEdit* edit, double& value) {
+        bool ok = false;
+        value = edit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        return ok && std::isfinite(value);
+    };
+    double length = 0;
+    if (!number(ui->EditToolLength, length)) {
+        error = tr("Длина инструмента — не число: «%1»").arg(ui->EditToolLength->text());
+        return false;
+    }
+    options.toolLength = length;
+    options.tcpStart = ui->CheckTcpStart->isChecked();
+    // Any field filled sets the zero; the empty ones keep the file's value.
+    const QLineEdit* const edits[3] = {ui->EditOriginX, ui->EditOriginY, ui->EditOriginZ};
+    const MachineGeometry* geometry = machine_->Geometry();
+    Vec3 origin = geometry != nullptr ? geometry->origin : Vec3{0, 0, 0};
+    bool given = false;
+    for (int i = 0; i < 3; ++i) {
+        if (edits[i]->text().trimmed().isEmpty()) continue;
+        if (!number(edits[i], origin[i])) {
+            error = tr("Ноль %1 — не число: «%2»").arg(QLatin1Char("XYZ"[i])).arg(edits[i]->text());
+            return false;
+        }
+        given = true;
+    }
+    options.origin = given ? std::optional<Vec3>(origin) : std::nullopt;
+    return true;
+}
+
+QString TFormProgramCheck::Recheck() {
+    check::CheckOptions options = options_;
+    QString error;
+    if (!ReadOptions(options, error)) return error;
+    auto result = std::make_shared<check::CheckResult>();
+    check::SourceIndex index;
+    if (!CheckUnderProgress(this, *machine_, source_, result_->kind, options, *result, index)) return {};
+    QSettings settings;
+    SaveCheckOptions(settings, std::string(machine_->Name()), options);
+    options_ = options;
+    result_ = std::move(result);
+    index_ = std::move(index);
+    ui->Plot->SetResult(result_);
+    FillOptions();
+    FillSummary();
+    FillTable();
+    ApplyFilter();
+    ui->SourceText->clear();
+    return {};
 }
 
 void TFormProgramCheck::FillSummary() {
@@ -156,7 +239,7 @@ void TFormProgramCheck::FillSummary() {
     QStringList kinds;
     for (int kind = 0; kind < check::FindingKindCount; ++kind) {
         if (summary.counts[kind] == 0) continue;
-        kinds << QStringLiteral("%1 %2").arg(QString::fromUtf8(kSummaryKindNames[kind])).arg(summary.counts[kind]);
+        kinds << QStringLiteral("%1 %2").arg(tr(kSummaryKindNames[kind])).arg(summary.counts[kind]);
     }
     text += kinds.isEmpty() ? QStringLiteral("  Находок нет.") : QStringLiteral("  Находки: %1.").arg(kinds.join(QStringLiteral(", ")));
     ui->LabelSummary->setText(text);
@@ -167,10 +250,8 @@ void TFormProgramCheck::FillTable() {
     table->setRowCount(static_cast<int>(result_->findings.size()));
     for (int row = 0; row < table->rowCount(); ++row) {
         const check::Finding& f = result_->findings[row];
-        const QString axis = f.axis >= 0 ? QString::fromStdString(result_->axes[f.axis].name) : QString();
-        const QString value = HasValue(f.kind) ? QString::fromStdString(check::DegreesText(f.value)) + QStringLiteral("°")
-                                               : QString();
-        const QStringList cells = {LinesText(f), SeverityText(f.severity), FindingKindText(f), axis, value,
+        const QStringList cells = {LinesText(f), SeverityText(f.severity), FindingKindText(f),
+                                   FindingAxisName(*result_, f.axis), FindingValueText(f),
                                    QString::fromStdString(f.detail)};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
@@ -230,6 +311,15 @@ void TFormProgramCheck::ShowHover(long long motion, QPoint) {
         text += QStringLiteral("%1 = %2   ").arg(QString::fromStdString(result_->axes[slot].name), DegreesLabel(m.axis[slot], 3));
     }
     text += QStringLiteral("наклон = %1").arg(DegreesLabel(m.tilt, 3));
+    if (result_->hasGeometry && result_->travel.Size() == result_->plot.Size()) {
+        const check::PlotTravel& t = result_->travel[static_cast<std::uint64_t>(motion)];
+        QStringList positions;
+        for (int i = 0; i < 3; ++i) positions << tr("%1 = %2 мм").arg(LinearAxisName(*result_, i), PlainLabel(t.position[i], 3));
+        text += QLatin1Char('\n') + positions.join(QStringLiteral("   ")) + QLatin1Char('\n');
+        text += t.feed <= 0 ? tr("ускоренный ход")
+                            : tr("подача %1 мм/мин, достижимая %2 мм/мин")
+                                  .arg(PlainLabel(t.feed, 0), PlainLabel(t.reachableFeed, 0));
+    }
     ui->Plot->ShowReadout(text);
 }
 
@@ -332,7 +422,7 @@ bool TFormProgramCheck::SaveTableCsv(const QString& path) const {
     for (const check::Finding& f : result_->findings) {
         out << f.line << ',' << f.lastLine << ',' << check::FindingKindName(f.kind) << ','
             << check::JumpClassName(f.jumpClass) << ','
-            << (f.axis >= 0 ? CsvField(result_->axes[f.axis].name) : QString()) << ','
+            << CsvField(FindingAxisName(*result_, f.axis).toStdString()) << ','
             << QString::fromStdString(check::ExactText(f.value)) << ','
             << (f.hasLimit ? QString::fromStdString(check::ExactText(f.limit)) : QString()) << ','
             << CsvField(f.detail) << ',' << check::SeverityName(f.severity) << ','

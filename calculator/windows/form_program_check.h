@@ -28,6 +28,14 @@ public:
 
     // For the tests and the screenshots: a finding selected as by a click.
     void SelectFinding(int row);
+    const check::CheckOptions& Options() const { return options_; }
+
+    // Checks the program again with the options in the window's row (tool
+    // length, program zero, TCP at the start) and shows the new result; the
+    // options are kept for the next check. The message to show when a field
+    // is not a number, else empty (the check's own faults are told in a
+    // message box, and the old result stays).
+    QString Recheck();
     QWidget* PlotWidget() const;
 
     enum class ExportKind { PlotPng, TablePng, TableCsv, AnglesCsv };
@@ -47,6 +55,10 @@ public:
     bool SaveAnglesCsv(const QString& path) const;
 
 private:
+    void FillOptions();
+    // The row's options over the current ones; the first field that is not
+    // a number is named in `error`.
+    bool ReadOptions(check::CheckOptions& options, QString& error) const;
     void FillSummary();
     void FillTable();
     void ApplyFilter();

@@ -23,7 +23,8 @@ constexpr int kProgressShowAfterMs = 500;
 
 }  // namespace
 
-QWidget* RunProgramCheck(QWidget* parent, std::shared_ptr<const Machine> machine, int method, const std::string& path) {
+QWidget* RunProgramCheck(QWidget* parent, std::shared_ptr<const Machine> machine, int method, const std::string& path,
+                         const check::CheckOptions& options) {
     const bool nc = method == 0;
     if (machine->RotaryAxisCount() == 0) {
         QMessageBox::information(parent, QStringLiteral("Проверка программы"),
@@ -42,6 +43,25 @@ QWidget* RunProgramCheck(QWidget* parent, std::shared_ptr<const Machine> machine
         chosen = file.toStdString();
     }
 
+    auto result = std::make_shared<check::CheckResult>();
+    check::SourceIndex index;
+    const std::filesystem::path source = PathFromUtf8(chosen);
+    // Positions and feeds only for a machine that has geometry: the others
+    // are checked as they always were.
+    const check::CheckOptions used = machine->Geometry() != nullptr ? options : check::CheckOptions{};
+    if (!CheckUnderProgress(parent, *machine, source, nc ? check::ProgramKind::Nc : check::ProgramKind::Clsf, used,
+                            *result, index))
+        return nullptr;
+    auto* window = new TFormProgramCheck(std::move(result), std::move(index), source, std::move(machine), used, parent);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+bool CheckUnderProgress(QWidget* parent, const Machine& machine, const std::filesystem::path& source,
+                        check::ProgramKind kind, const check::CheckOptions& options, check::CheckResult& result,
+                        check::SourceIndex& index) {
     QProgressDialog progress(QStringLiteral("Проверка программы..."), QCoreApplication::translate("QProgressDialog", "Cancel"), 0, kProgressSteps,
                              parent);
     progress.setWindowModality(Qt::ApplicationModal);
@@ -55,39 +75,29 @@ QWidget* RunProgramCheck(QWidget* parent, std::shared_ptr<const Machine> machine
         return !dialog->wasCanceled();
     };
 
-    const check::CheckOptions options;
-    auto result = std::make_shared<check::CheckResult>();
-    check::SourceIndex index;
-    const std::filesystem::path source = PathFromUtf8(chosen);
     // The file's content tells what it holds; the method tab only chooses
     // the file dialog's filter and reads a file that shows neither kind.
     RecodeDetails details;
     int status = 0;
     try {
-        status = check::CheckProgramFile(*machine, source, options, *result,
-                                         nc ? check::ProgramKind::Nc : check::ProgramKind::Clsf, onProgress, {}, &index,
-                                         &details);
+        status = check::CheckProgramFile(machine, source, options, result, kind, onProgress, {}, &index, &details);
     } catch (const std::bad_alloc&) {
         status = RecodeOutOfMemory;
     }
     progress.reset();
-    if (status == RecodeCancelled) return nullptr;
+    if (status == RecodeCancelled) return false;
     if (status == RecodeOutOfMemory) {
-        result.reset();
+        result = check::CheckResult();
         QMessageBox::warning(parent, QStringLiteral("Проверка программы"),
                              QString::fromStdString(OutOfMemoryText(details.failedLine)));
-        return nullptr;
+        return false;
     }
     if (status != 0) {
         QMessageBox::warning(parent, QStringLiteral("Проверка программы"),
-                             QStringLiteral("Невозможно прочитать файл:\n%1").arg(QString::fromStdString(chosen)));
-        return nullptr;
+                             QStringLiteral("Невозможно прочитать файл:\n%1").arg(QString::fromStdString(PathToUtf8(source))));
+        return false;
     }
-    auto* window = new TFormProgramCheck(std::move(result), std::move(index), source, std::move(machine), options, parent);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    return true;
 }
 
 }  // namespace kinecalc

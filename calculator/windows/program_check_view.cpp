@@ -4,6 +4,7 @@
 #include <cmath>
 #include <system_error>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -46,6 +47,56 @@ QString DegreesLabel(double value, int decimals) {
     // No "-0°" for a value that rounds to zero.
     if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;
     return QString::number(value, 'f', decimals) + QStringLiteral("°");
+}
+
+QString PlainLabel(double value, int decimals) {
+    if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;
+    return QString::number(value, 'f', decimals);
+}
+
+QString LinearAxisName(const check::CheckResult& result, int i) {
+    const std::string& name = result.linear[i].name;
+    return name.empty() ? QString(QLatin1Char("XYZ"[i])) : QString::fromStdString(name);
+}
+
+QString FindingAxisName(const check::CheckResult& result, int axis) {
+    if (axis >= check::LinearAxisBase && axis < check::LinearAxisBase + 3)
+        return LinearAxisName(result, axis - check::LinearAxisBase);
+    if (axis >= 0 && axis < check::AxisSlots) return QString::fromStdString(result.axes[axis].name);
+    return {};
+}
+
+namespace {
+
+// A limit as the machine file gives it: no decimals for a whole number.
+QString LimitLabel(double value) {
+    for (int decimals = 0; decimals < 3; ++decimals)
+        if (std::abs(value * std::pow(10.0, decimals) - std::round(value * std::pow(10.0, decimals))) < 1e-9)
+            return PlainLabel(value, decimals);
+    return PlainLabel(value, 3);
+}
+
+}  // namespace
+
+QString FindingValueText(const check::Finding& finding) {
+    switch (finding.kind) {
+    case check::FindingKind::Limit:
+    case check::FindingKind::Jump:
+    case check::FindingKind::Pole:
+    case check::FindingKind::Unreachable:
+        return QString::fromStdString(check::DegreesText(finding.value)) + QStringLiteral("°");
+    case check::FindingKind::Travel:
+        return QCoreApplication::translate("ProgramCheckView", "%1 мм, предел %2 мм")
+            .arg(PlainLabel(finding.value, 3), LimitLabel(finding.limit));
+    case check::FindingKind::Speed: {
+        // Rotary axes in degrees a minute, linear ones in mm a minute.
+        const bool rotary = finding.axis >= 0 && finding.axis < check::AxisSlots;
+        const QString text = rotary ? QCoreApplication::translate("ProgramCheckView", "%1 °/мин, предел %2 °/мин")
+                                    : QCoreApplication::translate("ProgramCheckView", "%1 мм/мин, предел %2 мм/мин");
+        return text.arg(PlainLabel(finding.value, 0), LimitLabel(finding.limit));
+    }
+    default: return {};
+    }
 }
 
 QString WithExtension(const QString& path, const QString& extension) {

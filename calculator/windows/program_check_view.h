@@ -16,6 +16,7 @@
 
 #include "check/finding_text.h"
 #include "check/findings.h"
+#include "check/motion_check.h"
 
 namespace kinecalc {
 
@@ -35,6 +36,18 @@ QString SeverityText(check::Severity severity);
 QString MotionsText(std::uint64_t motions);
 // A value in degrees as the window shows it: "-12.5°".
 QString DegreesLabel(double value, int decimals);
+// A value in mm or mm/min as the plot's ticks show it: "-12.5".
+QString PlainLabel(double value, int decimals);
+
+// The name of linear axis i (0..2) of a result with geometry: "X".
+QString LinearAxisName(const check::CheckResult& result, int i);
+// The name of a finding's axis (a rotary slot or LinearAxisBase + i);
+// empty when no single axis is to blame.
+QString FindingAxisName(const check::CheckResult& result, int axis);
+// The table's value of a finding with its units: "20.00000°",
+// "-512.300 мм, предел -500 мм", "8100 °/мин, предел 5400 °/мин"; empty
+// for the findings of reading the file.
+QString FindingValueText(const check::Finding& finding);
 
 // The chosen name with `extension` (".png") added when it has none.
 QString WithExtension(const QString& path, const QString& extension);

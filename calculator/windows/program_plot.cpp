@@ -38,6 +38,10 @@ const QColor kTiltCurve(90, 90, 90);
 const QColor kGrid(210, 210, 210);
 const QColor kLimitLine(120, 170, 120);
 const QColor kLimitText(40, 110, 40);
+// The feed the machine drops to is what a reader looks for: a broad warm
+// line under the programmed feed's thin one, seen apart wherever they part.
+const QColor kReachableFeed(240, 140, 0);
+constexpr int kReachableFeedWidth = 3;
 
 QColor FindingColour(check::FindingKind kind) {
     switch (kind) {
@@ -46,16 +50,18 @@ QColor FindingColour(check::FindingKind kind) {
     case check::FindingKind::Pole: return QColor(40, 120, 230, 60);
     case check::FindingKind::Unreachable: return QColor(170, 0, 170, 70);
     case check::FindingKind::Degenerate: return QColor(120, 60, 0, 90);
+    case check::FindingKind::Travel: return QColor(220, 30, 30, 70);
+    case check::FindingKind::Speed: return QColor(240, 160, 0, 90);
     default: return QColor(128, 128, 128, 60);
     }
 }
 
 // Tick steps a reader of angles expects: 1-2-5 below ten degrees, then the
-// fractions of a turn.
-double TickStep(double span, int most) {
+// fractions of a turn; millimetres and feeds step 1-2-5 throughout.
+double TickStep(double span, int most, bool degrees) {
     const double raw = span / std::max(1, most);
     static const double steps[] = {10, 15, 30, 45, 90, 180, 360, 720, 1800, 3600};
-    if (raw > 5) {
+    if (raw > 5 && degrees) {
         for (const double step : steps)
             if (step >= raw) return step;
         return 3600 * std::ceil(raw / 3600);
@@ -68,12 +74,13 @@ double TickStep(double span, int most) {
 
 int DecimalsOf(double step) { return step >= 1 ? 0 : std::min(4, static_cast<int>(std::ceil(-std::log10(step) - 1e-9))); }
 
-// A limit as written in the machine's travel: whole degrees without decimals.
-QString LimitText(double value) {
+// The decimals a limit is written with in the machine's travel: none for
+// whole degrees or millimetres.
+int LimitDecimals(double value) {
     for (int decimals = 0; decimals < 3; ++decimals)
         if (std::abs(value * std::pow(10.0, decimals) - std::round(value * std::pow(10.0, decimals))) < 1e-9)
-            return DegreesLabel(value, decimals);
-    return DegreesLabel(value, 3);
+            return decimals;
+    return 3;
 }
 
 }  // namespace
@@ -117,7 +124,50 @@ void ProgramPlot::PrepareLanes() {
     float tiltMax = 0;
     for (std::uint64_t m = 0; m < result_->plot.Size(); ++m) tiltMax = std::max(tiltMax, result_->plot[m].tilt);
     const double tiltHigh = std::max(10.0, static_cast<double>(tiltMax) * 1.06);
-    lanes_.push_back({-1, -tiltHigh * 0.04, tiltHigh, -tiltHigh * 0.04, tiltHigh});
+    lanes_.push_back({kTiltLane, -tiltHigh * 0.04, tiltHigh, -tiltHigh * 0.04, tiltHigh});
+
+    // Positions and feeds come with a machine that has geometry, one for
+    // every motion plotted.
+    const auto& travel = result_->travel;
+    if (!result_->hasGeometry || travel.Size() != result_->plot.Size()) return;
+    for (int i = 0; i < 3; ++i) {
+        const check::AxisFacts& axis = result_->linear[i];
+        double low = axis.limited ? axis.min : 0;
+        double high = axis.limited ? axis.max : 0;
+        if (!axis.limited && !travel.Empty()) low = high = travel[0].position[i];
+        for (std::uint64_t m = 0; m < travel.Size(); ++m) {
+            low = std::min(low, static_cast<double>(travel[m].position[i]));
+            high = std::max(high, static_cast<double>(travel[m].position[i]));
+        }
+        const double pad = std::max(1.0, (high - low) * 0.06);
+        lanes_.push_back({check::LinearAxisBase + i, low - pad, high + pad, low - pad, high + pad});
+    }
+    float feedMax = 0;
+    for (std::uint64_t m = 0; m < travel.Size(); ++m)
+        feedMax = std::max({feedMax, travel[m].feed, travel[m].reachableFeed});
+    const double feedHigh = std::max(100.0, static_cast<double>(feedMax) * 1.06);
+    lanes_.push_back({kFeedLane, -feedHigh * 0.04, feedHigh, -feedHigh * 0.04, feedHigh});
+}
+
+QString ProgramPlot::LaneName(int lane) const {
+    const int slot = lanes_[lane].slot;
+    if (slot == kTiltLane) return QStringLiteral("наклон");
+    if (slot == kFeedLane) return tr("подача, мм/мин");
+    if (slot >= check::LinearAxisBase) return tr("%1, мм").arg(LinearAxisName(*result_, slot - check::LinearAxisBase));
+    return QString::fromStdString(result_->axes[slot].name);
+}
+
+const check::AxisFacts* ProgramPlot::TravelOf(int slot) const {
+    if (slot >= 0 && slot < check::AxisSlots) return &result_->axes[slot];
+    if (slot >= check::LinearAxisBase && slot < check::LinearAxisBase + 3) {
+        const check::AxisFacts& axis = result_->linear[slot - check::LinearAxisBase];
+        return axis.limited ? &axis : nullptr;
+    }
+    return nullptr;
+}
+
+QString ProgramPlot::ValueLabel(int slot, double value, int decimals) const {
+    return InDegrees(slot) ? DegreesLabel(value, decimals) : PlainLabel(value, decimals);
 }
 
 void ProgramPlot::ShowAll() {
@@ -177,10 +227,10 @@ int ProgramPlot::LeftMargin() const {
     int widest = metrics.horizontalAdvance(QStringLiteral("-888.888°"));
     for (const Lane& lane : lanes_) {
         for (const double value : {lane.wholeLow, lane.wholeHigh})
-            widest = std::max(widest, metrics.horizontalAdvance(DegreesLabel(value, 0)));
-        if (lane.slot >= 0) {
-            for (const double limit : {result_->axes[lane.slot].min, result_->axes[lane.slot].max})
-                widest = std::max(widest, metrics.horizontalAdvance(LimitText(limit)));
+            widest = std::max(widest, metrics.horizontalAdvance(ValueLabel(lane.slot, value, 0)));
+        if (const check::AxisFacts* axis = TravelOf(lane.slot)) {
+            for (const double limit : {axis->min, axis->max})
+                widest = std::max(widest, metrics.horizontalAdvance(ValueLabel(lane.slot, limit, LimitDecimals(limit))));
         }
     }
     return widest + 10;
@@ -223,8 +273,11 @@ long long ProgramPlot::MotionAt(int x) const {
     return index;
 }
 
-double ProgramPlot::ValueOf(const check::PlotMotion& motion, int slot) const {
-    return slot < 0 ? motion.tilt : motion.axis[slot];
+float ProgramPlot::ValueOf(std::uint64_t motion, int slot, bool reachable) const {
+    if (slot == kTiltLane) return result_->plot[motion].tilt;
+    if (slot == kFeedLane) return reachable ? result_->travel[motion].reachableFeed : result_->travel[motion].feed;
+    if (slot >= check::LinearAxisBase) return result_->travel[motion].position[slot - check::LinearAxisBase];
+    return result_->plot[motion].axis[slot];
 }
 
 void ProgramPlot::paintEvent(QPaintEvent*) {
@@ -260,7 +313,18 @@ void ProgramPlot::Paint(QPainter& painter, bool hover) const {
     // a tick for every finding in the strip above the lanes.
     for (int n = 0; n < LaneCount(); ++n) DrawLane(painter, lanes_[n], LaneRect(n));
     DrawFindings(painter, LanesArea(), false);
-    for (int n = 0; n < LaneCount(); ++n) DrawCurve(painter, lanes_[n], LaneRect(n));
+    for (int n = 0; n < LaneCount(); ++n) {
+        if (lanes_[n].slot == kFeedLane) {
+            // The feeds over their names: where the machine drops the feed
+            // matters more than the words it crosses.
+            DrawFeedLegend(painter, LaneRect(n), DrawLaneName(painter, n, LaneRect(n)));
+            DrawCurve(painter, lanes_[n], LaneRect(n), true);
+            DrawCurve(painter, lanes_[n], LaneRect(n));
+        } else {
+            DrawCurve(painter, lanes_[n], LaneRect(n));
+            DrawLaneName(painter, n, LaneRect(n));
+        }
+    }
     DrawFindings(painter, QRect(area.left(), area.top(), area.width(), kTickStrip - 2), true);
     if (hover && hovered_ >= 0) {
         const double x = XOf(static_cast<double>(hovered_), area);
@@ -297,10 +361,10 @@ void ProgramPlot::DrawLane(QPainter& painter, const Lane& lane, const QRect& box
         return box.bottom() - (value - lane.low) / (lane.high - lane.low) * box.height();
     };
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(box, lane.slot < 0 ? QColor(245, 245, 245) : kBeyondTravel);
-    if (lane.slot >= 0) {
-        const check::AxisFacts& axis = result_->axes[lane.slot];
-        const QRectF travel(box.left(), yOf(axis.max), box.width(), yOf(axis.min) - yOf(axis.max));
+    const check::AxisFacts* axis = TravelOf(lane.slot);
+    painter.fillRect(box, axis == nullptr ? QColor(245, 245, 245) : kBeyondTravel);
+    if (axis != nullptr) {
+        const QRectF travel(box.left(), yOf(axis->max), box.width(), yOf(axis->min) - yOf(axis->max));
         painter.fillRect(travel.intersected(QRectF(box)), kTravelBand);
     }
     DrawTicks(painter, lane, box);
@@ -315,9 +379,8 @@ void ProgramPlot::DrawTicks(QPainter& painter, const Lane& lane, const QRect& bo
     const int textHeight = fontMetrics().height();
     const QRect labels(0, box.top() - textHeight / 2, LeftMargin() - 4, box.height() + textHeight);
     std::vector<double> limitYs;
-    if (lane.slot >= 0) {
-        const check::AxisFacts& axis = result_->axes[lane.slot];
-        for (const double limit : {axis.min, axis.max}) {
+    if (const check::AxisFacts* axis = TravelOf(lane.slot)) {
+        for (const double limit : {axis->min, axis->max}) {
             const double y = yOf(limit);
             if (y < box.top() - 0.5 || y > box.bottom() + 0.5) continue;
             limitYs.push_back(y);
@@ -325,12 +388,12 @@ void ProgramPlot::DrawTicks(QPainter& painter, const Lane& lane, const QRect& bo
             painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
             painter.setPen(kLimitText);
             painter.drawText(QRectF(0, y - textHeight / 2.0, LeftMargin() - 4, textHeight), Qt::AlignRight | Qt::AlignVCenter,
-                             LimitText(limit));
+                             ValueLabel(lane.slot, limit, LimitDecimals(limit)));
         }
     }
     // Ticks at round values, as many as fit one above the other, none over
     // a limit's label.
-    const double step = TickStep(lane.high - lane.low, std::max(1, box.height() / (2 * textHeight)));
+    const double step = TickStep(lane.high - lane.low, std::max(1, box.height() / (2 * textHeight)), InDegrees(lane.slot));
     const int decimals = DecimalsOf(step);
     for (double value = std::ceil(lane.low / step) * step; value <= lane.high; value += step) {
         const double y = yOf(value);
@@ -342,11 +405,11 @@ void ProgramPlot::DrawTicks(QPainter& painter, const Lane& lane, const QRect& bo
         painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
         painter.setPen(Qt::black);
         painter.drawText(QRectF(0, y - textHeight / 2.0, LeftMargin() - 4, textHeight), Qt::AlignRight | Qt::AlignVCenter,
-                         DegreesLabel(value, decimals));
+                         ValueLabel(lane.slot, value, decimals));
     }
 }
 
-void ProgramPlot::DrawCurve(QPainter& painter, const Lane& lane, const QRect& box) const {
+void ProgramPlot::DrawCurve(QPainter& painter, const Lane& lane, const QRect& box, bool reachable) const {
     const auto yOf = [&](double value) {
         return box.bottom() - (value - lane.low) / (lane.high - lane.low) * box.height();
     };
@@ -354,12 +417,16 @@ void ProgramPlot::DrawCurve(QPainter& painter, const Lane& lane, const QRect& bo
     painter.save();
     painter.setClipRect(box);
     if (!plot.Empty()) {
-        painter.setPen(QPen(lane.slot < 0 ? kTiltCurve : kCurve, 1));
+        if (reachable)
+            painter.setPen(QPen(kReachableFeed, kReachableFeedWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        else
+            painter.setPen(QPen(lane.slot == kTiltLane ? kTiltCurve : kCurve, 1));
         const long long count = static_cast<long long>(plot.Size());
         const double perPixel = (last_ - first_) / box.width();
-        const bool hasTravel = lane.slot >= 0;
-        const double travelMin = hasTravel ? result_->axes[lane.slot].min : 0;
-        const double travelMax = hasTravel ? result_->axes[lane.slot].max : 0;
+        const check::AxisFacts* travel = TravelOf(lane.slot);
+        const bool hasTravel = travel != nullptr;
+        const double travelMin = hasTravel ? travel->min : 0;
+        const double travelMax = hasTravel ? travel->max : 0;
         // Values beyond the travel in red, at least a few pixels past the
         // limit line however small the overrun.
         std::vector<QLineF> overruns;
@@ -381,7 +448,7 @@ void ProgramPlot::DrawCurve(QPainter& painter, const Lane& lane, const QRect& bo
             const long long to = std::min(count - 1, static_cast<long long>(std::ceil(last_)) + 1);
             QPolygonF line;
             for (long long m = from; m <= to; ++m) {
-                const double value = ValueOf(plot[m], lane.slot);
+                const double value = ValueOf(m, lane.slot, reachable);
                 const double x = box.left() + (m - first_) / (last_ - first_) * box.width();
                 line << QPointF(x, yOf(value));
                 markOverrun(x, value, value);
@@ -399,18 +466,18 @@ void ProgramPlot::DrawCurve(QPainter& painter, const Lane& lane, const QRect& bo
                 const long long from = std::max(0LL, static_cast<long long>(std::ceil(first_ + x * perPixel)));
                 const long long to = std::min(count, static_cast<long long>(std::ceil(first_ + (x + 1) * perPixel)));
                 if (from >= to) continue;
-                float low = ValueOf(plot[from], lane.slot), high = low;
+                float low = ValueOf(from, lane.slot, reachable), high = low;
                 for (long long m = from + 1; m < to; ++m) {
-                    const float value = ValueOf(plot[m], lane.slot);
+                    const float value = ValueOf(m, lane.slot, reachable);
                     low = std::min(low, value);
                     high = std::max(high, value);
                 }
-                const double firstY = yOf(ValueOf(plot[from], lane.slot));
+                const double firstY = yOf(ValueOf(from, lane.slot, reachable));
                 const double px = box.left() + x + 0.5;
                 if (havePrevious) painter.drawLine(QPointF(px - 1, previousY), QPointF(px, firstY));
                 painter.drawLine(QPointF(px, yOf(low)), QPointF(px, yOf(high)));
                 markOverrun(px, low, high);
-                previousY = yOf(ValueOf(plot[to - 1], lane.slot));
+                previousY = yOf(ValueOf(to - 1, lane.slot, reachable));
                 havePrevious = true;
             }
         }
@@ -418,18 +485,65 @@ void ProgramPlot::DrawCurve(QPainter& painter, const Lane& lane, const QRect& bo
         painter.setPen(QPen(kOverrun, 2));
         painter.drawLines(overruns.data(), static_cast<int>(overruns.size()));
     }
-    // The lane's name inside it, on a ground of its own, clear of the ticks.
+    painter.restore();
+}
+
+QRect ProgramPlot::DrawLaneName(QPainter& painter, int lane, const QRect& box) const {
+    // The lane's name inside it, on a ground of its own, clear of the ticks;
+    // the feed's at the bottom, as the programmed feed runs along the top.
+    painter.save();
+    painter.setClipRect(box);
     QFont bold = painter.font();
     bold.setBold(true);
     painter.setFont(bold);
-    const QString name = lane.slot < 0 ? QStringLiteral("наклон") : QString::fromStdString(result_->axes[lane.slot].name);
-    const QRect label = painter.fontMetrics().boundingRect(name).translated(-painter.fontMetrics().boundingRect(name).topLeft())
+    const QString name = LaneName(lane);
+    QRect label = painter.fontMetrics().boundingRect(name).translated(-painter.fontMetrics().boundingRect(name).topLeft())
                             .adjusted(-3, -1, 3, 1)
                             .translated(box.left() + 4, box.top() + 2);
+    if (lanes_[lane].slot == kFeedLane) label.moveBottom(box.bottom() - 2);
     painter.fillRect(label, QColor(255, 255, 255, 210));
     painter.setPen(Qt::black);
     painter.drawText(label, Qt::AlignCenter, name);
     painter.restore();
+    return label;
+}
+
+void ProgramPlot::DrawFeedLegend(QPainter& painter, const QRect& box, const QRect& name) const {
+    // Each line's name in its colour, underlined as the line is drawn:
+    // beside the lane's name, else above it where the lane is tall enough,
+    // else left to the readout.
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QString programmed = tr("заданная");
+    const QString reachable = tr("достижимая");
+    const int programmedWidth = metrics.horizontalAdvance(programmed);
+    const int reachableWidth = metrics.horizontalAdvance(reachable);
+    QRect ground(name.right() + 4, name.top(), programmedWidth + reachableWidth + 18, name.height());
+    if (ground.right() > box.right() - 2) ground.moveTopLeft(QPoint(name.left(), name.top() - name.height() - 2));
+    if (!box.contains(ground)) return;
+    painter.save();
+    painter.setClipRect(box);
+    painter.fillRect(ground, QColor(255, 255, 255, 210));
+    const QRect first(ground.left() + 5, ground.top(), programmedWidth, ground.height() - 3);
+    const QRect second(first.right() + 9, ground.top(), reachableWidth, ground.height() - 3);
+    painter.setPen(kCurve);
+    painter.drawText(first, Qt::AlignCenter, programmed);
+    painter.drawLine(first.left(), ground.bottom() - 1, first.right(), ground.bottom() - 1);
+    painter.setPen(kReachableFeed.darker(130));
+    painter.drawText(second, Qt::AlignCenter, reachable);
+    painter.fillRect(QRect(second.left(), ground.bottom() - 2, second.width(), kReachableFeedWidth), kReachableFeed);
+    painter.restore();
+}
+
+std::vector<int> ProgramPlot::FindingLanes(const check::Finding& finding) const {
+    std::vector<int> lanes;
+    if (finding.kind != check::FindingKind::Travel && finding.kind != check::FindingKind::Speed) return lanes;
+    for (int n = 0; n < LaneCount(); ++n) {
+        const int slot = lanes_[n].slot;
+        if ((finding.axis >= 0 && slot == finding.axis) ||
+            (finding.kind == check::FindingKind::Speed && slot == kFeedLane))
+            lanes.push_back(n);
+    }
+    return lanes;
 }
 
 void ProgramPlot::DrawFindings(QPainter& painter, const QRect& area, bool ticks) const {
@@ -453,13 +567,22 @@ void ProgramPlot::DrawFindings(QPainter& painter, const QRect& area, bool ticks)
         }
         const bool wide = x1 - x0 >= kShadedSpanPixels;
         if (!ticks && !wide && n != selected_) continue;
-        const QRectF span(x0, area.top(), x1 - x0, area.height());
+        // Travel and speed findings on their own lanes, the others across all.
+        std::vector<QRectF> spans;
+        const std::vector<int> lanes = ticks ? std::vector<int>() : FindingLanes(f);
+        for (const int lane : lanes) {
+            const QRect box = LaneRect(lane);
+            spans.emplace_back(x0, box.top(), x1 - x0, box.height());
+        }
+        if (lanes.empty()) spans.emplace_back(x0, area.top(), x1 - x0, area.height());
         QColor colour = FindingColour(f.kind);
         if (ticks) colour.setAlpha(255);
-        painter.fillRect(span, colour);
-        if (n == selected_ && !ticks) {
-            painter.setPen(QPen(Qt::black, 2));
-            painter.drawRect(span.adjusted(-2, 1, 2, -1));
+        for (const QRectF& span : spans) {
+            painter.fillRect(span, colour);
+            if (n == selected_ && !ticks) {
+                painter.setPen(QPen(Qt::black, 2));
+                painter.drawRect(span.adjusted(-2, 1, 2, -1));
+            }
         }
     }
     painter.restore();

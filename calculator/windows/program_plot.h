@@ -1,5 +1,7 @@
 // The plot of a checked program: one lane per present axis with its travel
 // shaded, one lane for the tool's tilt from +k, and every finding marked.
+// For a machine with geometry also a lane for each linear axis X, Y, Z and
+// one for the feed: the programmed feed and the one the axes can reach.
 // Each pixel column draws the smallest and largest value of the motions it
 // covers, so a million motions draw as fast as a thousand. The wheel zooms
 // about the mouse, dragging pans; with Ctrl both act on the height of the
@@ -40,9 +42,11 @@ public:
     // The motion under a widget x, or -1 when there is none.
     long long MotionAt(int x) const;
 
-    // Lanes from the top: the present axes, then the tilt. The values shown
-    // from the bottom to the top of a lane, and where the lane is drawn.
+    // Lanes from the top: the present axes, then the tilt, then (with
+    // geometry) X, Y, Z and the feed. The values shown from the bottom to
+    // the top of a lane, and where the lane is drawn.
     int LaneCount() const { return static_cast<int>(lanes_.size()); }
+    QString LaneName(int lane) const;
     double LaneLow(int lane) const { return lanes_[lane].low; }
     double LaneHigh(int lane) const { return lanes_[lane].high; }
     QRect LaneRect(int lane) const;
@@ -71,8 +75,12 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // Lane::slot of the two lanes that show no axis.
+    static constexpr int kTiltLane = -1;
+    static constexpr int kFeedLane = -2;
+
     struct Lane {
-        int slot;                  // axis slot, or -1 for the tilt
+        int slot;                  // rotary slot, LinearAxisBase + 0..2 for X, Y, Z, or one of the above
         double wholeLow, wholeHigh;  // the whole lane: travel and values
         double low, high;          // shown
     };
@@ -82,13 +90,27 @@ private:
     QRect LanesArea() const;
     int LaneAt(QPoint point) const;
     double XOf(double motion, const QRect& area) const;
-    double ValueOf(const check::PlotMotion& motion, int slot) const;
+    // The value a lane shows at a motion; `reachable` the feed lane's second
+    // curve.
+    float ValueOf(std::uint64_t motion, int slot, bool reachable = false) const;
+    // The axis whose travel a lane shades, or nullptr (tilt, feed, a linear
+    // axis without limits).
+    const check::AxisFacts* TravelOf(int slot) const;
+    // A lane's values in degrees (rotary axes, tilt) or in mm and mm/min.
+    static bool InDegrees(int slot) { return slot == kTiltLane || (slot >= 0 && slot < check::AxisSlots); }
+    QString ValueLabel(int slot, double value, int decimals) const;
     void PrepareLanes();
     // The plot with the mouse's motion marked or not (a picture).
     void Paint(QPainter& painter, bool hover) const;
     void DrawLane(QPainter& painter, const Lane& lane, const QRect& box) const;
     void DrawTicks(QPainter& painter, const Lane& lane, const QRect& box) const;
-    void DrawCurve(QPainter& painter, const Lane& lane, const QRect& box) const;
+    void DrawCurve(QPainter& painter, const Lane& lane, const QRect& box, bool reachable = false) const;
+    // Returns where the name is drawn.
+    QRect DrawLaneName(QPainter& painter, int lane, const QRect& box) const;
+    void DrawFeedLegend(QPainter& painter, const QRect& box, const QRect& name) const;
+    // The lanes a finding is marked on: its axis's lane (and the feed's for
+    // a speed finding), or none when it is marked across every lane.
+    std::vector<int> FindingLanes(const check::Finding& finding) const;
     void DrawFindings(QPainter& painter, const QRect& area, bool ticks) const;
     void PlaceReadout();
 

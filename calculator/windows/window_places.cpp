@@ -37,6 +37,12 @@ QRect MessageWindowPlace(const QRect& mainFrame, const QSize& size, const QRect&
     const int roomBelow = available.bottom() - mainFrame.bottom();
     if (roomBelow >= std::min(size.height(), kLowestMessageHeight))
         return QRect(left, mainFrame.bottom() + 1, size.width(), std::min(size.height(), roomBelow));
+    // Above it, where the main window stands low on a small screen.
+    const int roomAbove = mainFrame.top() - available.top();
+    if (roomAbove >= std::min(size.height(), kLowestMessageHeight)) {
+        const int height = std::min(size.height(), roomAbove);
+        return QRect(left, mainFrame.top() - height, size.width(), height);
+    }
     const int height = std::min(size.height(), kLowestMessageHeight);
     return QRect(left, available.bottom() + 1 - height, size.width(), height);
 }

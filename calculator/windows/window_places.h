@@ -1,6 +1,6 @@
 // Where the program's two windows stand: the message window's first place
 // beside the main window, and the places of both kept between runs in the
-// program's own settings file (nothing else is stored there).
+// program's own settings file (beside the program check's options).
 #pragma once
 
 #include <QRect>
@@ -15,9 +15,9 @@ class TFormMessage;
 // The outer rectangle of the message window at its first showing, of outer
 // size `size`, beside the main window's outer rectangle `mainFrame` on the
 // screen area `available`: to its right where there is room, else below it,
-// else below it made as low as the room allows (down to a few lines), else at
-// the bottom of the screen over the lower part of the main window, where the
-// batch controls lie and not the inputs.
+// else below it made as low as the room allows (down to a few lines), else
+// above it in the same way, else at the bottom of the screen over the lower
+// part of the main window, where the batch controls lie and not the inputs.
 QRect MessageWindowPlace(const QRect& mainFrame, const QSize& size, const QRect& available);
 
 // How far the outer rectangle of a window shown with client rectangle

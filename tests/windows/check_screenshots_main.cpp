@@ -6,6 +6,9 @@
 //   kinecalc_check_screenshots MACHINE METHOD FILE OUT_PREFIX [FINDING [HOLD_SECONDS]]
 // With HOLD_SECONDS the zoomed window stays open that long, for a picture of
 // the whole screen taken from outside (window frame and all).
+// With SCREENSHOT_SYNTHETIC_TRAVEL set, made-up positions, feeds and their
+// findings are laid over the check (synthetic_travel.h), for pictures of the
+// lanes of X, Y, Z and the feed.
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,6 +22,8 @@
 #include "calculator/windows/form_program_check.h"
 #include "calculator/windows/program_check_command.h"
 #include "calculator/windows/program_plot.h"
+#include "program/path_text.h"
+#include "synthetic_travel.h"
 
 namespace {
 
@@ -47,9 +52,21 @@ int main(int argc, char* argv[]) {
     const int finding = argc > 5 ? std::atoi(argv[5]) : 0;
     const int hold = argc > 6 ? std::atoi(argv[6]) : 0;
 
-    QWidget* opened = kinecalc::RunProgramCheck(
-        nullptr, std::shared_ptr<const kinecalc::Machine>(&kinecalc::BuiltInMachine(machine), [](const kinecalc::Machine*) {}),
-        method, argv[3]);
+    const std::shared_ptr<const kinecalc::Machine> chosen(&kinecalc::BuiltInMachine(machine), [](const kinecalc::Machine*) {});
+    QWidget* opened = nullptr;
+    if (qEnvironmentVariableIsSet("SCREENSHOT_SYNTHETIC_TRAVEL")) {
+        auto result = std::make_shared<kinecalc::check::CheckResult>();
+        kinecalc::check::SourceIndex index;
+        const std::filesystem::path source = kinecalc::PathFromUtf8(argv[3]);
+        const auto kind = method == 0 ? kinecalc::check::ProgramKind::Nc : kinecalc::check::ProgramKind::Clsf;
+        if (!kinecalc::CheckUnderProgress(nullptr, *chosen, source, kind, {}, *result, index)) return 1;
+        kinecalc::test::AddSyntheticTravel(*result);
+        auto* window = new kinecalc::TFormProgramCheck(std::move(result), std::move(index), source, chosen, {});
+        window->show();
+        opened = window;
+    } else {
+        opened = kinecalc::RunProgramCheck(nullptr, chosen, method, argv[3]);
+    }
     auto* window = dynamic_cast<kinecalc::TFormProgramCheck*>(opened);
     if (window == nullptr) return 1;
     bool ok = Save(window, prefix + QStringLiteral("_whole.png"));

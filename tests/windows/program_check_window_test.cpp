@@ -20,13 +20,19 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
+#include <QSettings>
+#include <QCheckBox>
 
 #include "calculator/windows/form_program_check.h"
 #include "calculator/windows/multi_row_tab_control.h"
 #include "calculator/windows/program_check_command.h"
 #include "calculator/windows/program_check_view.h"
 #include "calculator/windows/program_plot.h"
+#include "calculator/windows/check_settings.h"
+#include "machines/machine_files.h"
+#include "machines/own_machine.h"
 #include "program/path_text.h"
+#include "synthetic_travel.h"
 #include "window_fixture.h"
 
 namespace kinecalc::test {
@@ -418,6 +424,166 @@ TEST_F(ProgramCheckWindowTest, SeverityColoursFiltersAndCounts) {
     EXPECT_EQ(shown(), (QList<int>{1}));
     filter->setCurrentIndex(0);
     EXPECT_EQ(shown(), (QList<int>{0, 1, 2, 3}));
+    window->close();
+}
+
+// With geometry the plot adds X, Y, Z and the feed under the lanes it
+// always had; travel and speed findings are shaded on their own lanes only,
+// and the table, its CSV and the readout give their values with units.
+TEST_F(ProgramCheckWindowTest, LinearAxesAndFeedGetLanesValuesAndUnits) {
+    auto result = std::make_shared<check::CheckResult>();
+    check::SourceIndex index;
+    const std::filesystem::path source = PathFromUtf8(path.toStdString());
+    ASSERT_EQ(check::CheckNcFile(BuiltInMachine(4), source, {}, *result, {}, {}, &index), 0);
+    AddSyntheticTravel(*result);
+    // The linear speed finding of Y, for its units.
+    check::Finding ySpeed = result->findings.back();
+    ySpeed.axis = check::LinearAxisBase + 1;
+    ySpeed.value = 41234.4;
+    ySpeed.limit = 30000;
+    result->findings.push_back(ySpeed);
+    ++result->summary.counts[static_cast<int>(check::FindingKind::Speed)];
+    auto* window = new TFormProgramCheck(result, index, source,
+                                         std::shared_ptr<const Machine>(&BuiltInMachine(4), [](const Machine*) {}), {},
+                                         &main);
+    window->show();
+    auto* plot = dynamic_cast<ProgramPlot*>(window->PlotWidget());
+    const QStringList lanes = {QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("наклон"), QStringLiteral("X, мм"),
+                               QStringLiteral("Y, мм"), QStringLiteral("Z, мм"), QStringLiteral("подача, мм/мин")};
+    ASSERT_EQ(plot->LaneCount(), lanes.size());
+    for (int lane = 0; lane < lanes.size(); ++lane) EXPECT_EQ(plot->LaneName(lane), lanes[lane]);
+    EXPECT_LT(plot->LaneLow(5), -512.3);  // Z whole with its overrun
+    EXPECT_GT(plot->LaneHigh(5), 0);      // and its travel
+    EXPECT_GT(plot->LaneHigh(6), 2000);
+
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("TableFindings"));
+    ASSERT_EQ(table->rowCount(), 5);
+    EXPECT_EQ(table->item(2, 2)->text(), QStringLiteral("за пределом хода линейной оси"));
+    EXPECT_EQ(table->item(2, 3)->text(), QStringLiteral("Z"));
+    EXPECT_EQ(table->item(2, 4)->text(), QStringLiteral("-512.300 мм, предел -500 мм"));
+    EXPECT_EQ(table->item(3, 3)->text(), QStringLiteral("A"));
+    EXPECT_EQ(table->item(3, 4)->text(), QStringLiteral("8100 °/мин, предел 5400 °/мин"));
+    EXPECT_EQ(table->item(4, 3)->text(), QStringLiteral("Y"));
+    EXPECT_EQ(table->item(4, 4)->text(), QStringLiteral("41234 мм/мин, предел 30000 мм/мин"));
+    const QString summary = window->findChild<QLabel*>(QStringLiteral("LabelSummary"))->text();
+    EXPECT_TRUE(summary.contains(QStringLiteral("ход линейной оси 1, скорость оси 2"))) << summary.toStdString();
+
+    // Shaded on Z (and the speed on A and the feed), not across X or Y.
+    const QImage picture = plot->grab().toImage();
+    const QRect area = plot->LaneRect(0);
+    const auto xOf = [&](double motion) {
+        return static_cast<int>(area.left() + (motion - plot->FirstShown()) / (plot->LastShown() - plot->FirstShown()) * area.width());
+    };
+    // Near the top of a lane, clear of its curve (the feed's: near the
+    // bottom, clear of its legend).
+    const auto pixel = [&](int lane, double motion) {
+        const QRect box = plot->LaneRect(lane);
+        const int y = plot->LaneName(lane).startsWith(QStringLiteral("подача")) ? box.bottom() - 2 : box.top() + 3;
+        return picture.pixelColor(QPoint(xOf(motion), y) * picture.devicePixelRatio());
+    };
+    EXPECT_NE(pixel(5, 125), pixel(5, 60)) << "Z lane at the travel finding";
+    EXPECT_NE(pixel(0, 220), pixel(0, 280)) << "A lane at the speed finding";
+    EXPECT_NE(pixel(6, 220), pixel(6, 280)) << "feed lane at the speed finding";
+    EXPECT_EQ(pixel(3, 125), pixel(3, 60)) << "X lane untouched";
+    EXPECT_EQ(pixel(2, 125), pixel(2, 60)) << "tilt lane untouched";
+
+    const QPoint at(xOf(220), plot->LaneRect(6).center().y());
+    QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plot, &move);
+    const QString readout = plot->Readout()->text();
+    EXPECT_TRUE(readout.contains(QStringLiteral("X = "))) << readout.toStdString();
+    EXPECT_TRUE(readout.contains(QStringLiteral("Z = -300.000 мм"))) << readout.toStdString();
+    EXPECT_TRUE(readout.contains(QStringLiteral("подача 2000 мм/мин, достижимая "))) << readout.toStdString();
+
+    // The exports carry the new lanes and the linear axes' names.
+    const QString csv = dir.filePath(QStringLiteral("findings.csv"));
+    ASSERT_EQ(window->Export(TFormProgramCheck::ExportKind::TableCsv, csv), QString());
+    QFile written(csv);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral(",travel,,Z,-512.3,-500,"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(",speed,,Y,41234.4,30000,"))) << text.toStdString();
+    ASSERT_EQ(window->Export(TFormProgramCheck::ExportKind::PlotPng, dir.filePath(QStringLiteral("plot"))), QString());
+    EXPECT_FALSE(QImage(dir.filePath(QStringLiteral("plot.png"))).isNull());
+    ASSERT_EQ(window->Export(TFormProgramCheck::ExportKind::TablePng, dir.filePath(QStringLiteral("table"))), QString());
+    window->close();
+}
+
+// The options row: greyed for a machine without geometry; for one with it,
+// it shows the options the check ran with and the machine file's zero in
+// empty fields, and "Проверить снова" runs the check with the row's options
+// and keeps them for that machine.
+TEST_F(ProgramCheckWindowTest, OptionsRowRechecksAndIsRemembered) {
+    TFormProgramCheck* plain = Open();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->findChild<QWidget*>(QStringLiteral("WidgetOptions"))->isEnabled());
+    EXPECT_EQ(dynamic_cast<ProgramPlot*>(plain->PlotWidget())->LaneCount(), 3);  // A, C, tilt: as without geometry always
+    plain->close();
+
+    MachineLoad load;
+    ParseMachineText(R"({ "name": "Trunnion A/C 650", "tool": [0, 0, 1], "spindle": [0, 0, 0], "origin": [0, 0, -180],
+      "linear": [ { "axis": "X", "limits": [-325, 325], "max_speed": 30000 },
+                  { "axis": "Y", "limits": [-300, 300], "max_speed": 30000 },
+                  { "axis": "Z", "limits": [-500, 0],   "max_speed": 20000 } ],
+      "rotary": [
+        { "axis": "A", "on": "table", "direction": [-1, 0, 0], "point": [0, 0, -120], "limits": [-120, 30], "max_speed": 5400 },
+        { "axis": "C", "on": "table", "direction": [0, 0, -1], "point": [0, 0, 0], "limits": [-99999, 99999], "max_speed": 10800 } ] })",
+                     "m.json", load);
+    ASSERT_EQ(load.machines.size(), 1u);
+    const auto machine = std::make_shared<OwnMachine>(load.machines[0]);
+    const std::string name(machine->Name());
+    QSettings settings;
+    settings.remove(QStringLiteral("ProgramCheck"));
+    settings.remove(QStringLiteral("ProgramCheckOrigin"));
+
+    check::CheckOptions options;
+    options.toolLength = 50;
+    options.origin = Vec3{1, 2, 3};
+    options.tcpStart = true;
+    auto* window = dynamic_cast<TFormProgramCheck*>(RunProgramCheck(&main, machine, 0, path.toStdString(), options));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("WidgetOptions"))->isEnabled());
+    auto* length = window->findChild<QLineEdit*>(QStringLiteral("EditToolLength"));
+    auto* originX = window->findChild<QLineEdit*>(QStringLiteral("EditOriginX"));
+    auto* originY = window->findChild<QLineEdit*>(QStringLiteral("EditOriginY"));
+    auto* originZ = window->findChild<QLineEdit*>(QStringLiteral("EditOriginZ"));
+    auto* tcp = window->findChild<QCheckBox*>(QStringLiteral("CheckTcpStart"));
+    EXPECT_EQ(length->text(), QStringLiteral("50"));
+    EXPECT_EQ(originZ->text(), QStringLiteral("3"));
+    EXPECT_EQ(originZ->placeholderText(), QStringLiteral("-180"));
+    EXPECT_TRUE(tcp->isChecked());
+
+    // A field that is no number: told, nothing run, nothing kept.
+    Type(length, QStringLiteral("5o"));
+    EXPECT_TRUE(window->Recheck().contains(QStringLiteral("не число"))) << window->Recheck().toStdString();
+    EXPECT_EQ(window->Options().toolLength, 50);
+    EXPECT_FALSE(settings.contains(QStringLiteral("ProgramCheck/toolLength")));
+
+    // A comma taken as the point; one zero field given, the others the file's.
+    Type(length, QStringLiteral("75,5"));
+    originX->clear();
+    originY->clear();
+    Type(originZ, QStringLiteral("-150"));
+    tcp->setChecked(false);
+    EXPECT_EQ(window->Recheck(), QString());
+    EXPECT_EQ(window->Options().toolLength, 75.5);
+    ASSERT_TRUE(window->Options().origin.has_value());
+    EXPECT_EQ(*window->Options().origin, (Vec3{0, 0, -150}));
+    EXPECT_FALSE(window->Options().tcpStart);
+    settings.sync();
+    const check::CheckOptions kept = LoadCheckOptions(settings, name);
+    EXPECT_EQ(kept.toolLength, 75.5);
+    EXPECT_EQ(kept.origin, window->Options().origin);
+    EXPECT_FALSE(kept.tcpStart);
+    EXPECT_FALSE(LoadCheckOptions(settings, "another machine").origin.has_value());  // a zero is one machine's
+
+    // Empty zero fields: the file's zero again, and none kept.
+    EXPECT_EQ(originX->text(), QStringLiteral("0"));  // the whole zero the check ran with
+    for (QLineEdit* edit : {originX, originY, originZ}) edit->clear();
+    EXPECT_EQ(window->Recheck(), QString());
+    EXPECT_FALSE(window->Options().origin.has_value());
+    EXPECT_FALSE(LoadCheckOptions(settings, name).origin.has_value());
+    settings.remove(QStringLiteral("ProgramCheck"));
     window->close();
 }
 

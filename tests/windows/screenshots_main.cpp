@@ -232,6 +232,8 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(300, &main, [&] {
         if (kinecalc::TFormAbout* about = main.FormAbout()) {
             ok &= Save(about, folder, QStringLiteral("about_window"));
+            // Framed as the window manager shows it: a close button only.
+            ok &= SaveScreen(folder, QStringLiteral("screen_about"));
             about->close();
         }
     });

@@ -33,6 +33,10 @@ TEST(MessageWindowPlace, BesideTheMainWindowWhereTheScreenHasRoom) {
         // Hardly any room anywhere (150 %): a few lines at the bottom of the
         // screen, over the lower part of the main window.
         {"853x600", {0, 0, 853, 600}, {28, 65, 796, 470}, {28, 480, 498, 120}},
+        // The main window low on that screen: above it, clear of its status
+        // bar and picture caption.
+        {"853x600 main low", {0, 0, 853, 600}, {28, 200, 796, 380}, {28, 0, 498, 200}},
+        {"853x600 main lower", {0, 0, 853, 600}, {28, 250, 796, 340}, {28, 33, 498, 217}},
         // A second screen to the right of the first.
         {"second screen", {1920, 0, 1280, 1024}, {2162, 277, 796, 470}, {2162, 747, 498, 217}},
     };
