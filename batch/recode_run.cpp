@@ -60,9 +60,14 @@ LineCount RecodeRun::Finish(LineCount lineCount) {
     finished_ = true;
     std::fclose(source_);
     source_ = nullptr;
-    if (reader_->Cancelled()) {
+    if (cancelled_ || reader_->Cancelled()) {
         writer_.Abandon();
         return RecodeCancelled;
+    }
+    if (outOfMemoryLine_ > 0) {
+        writer_.Abandon();
+        if (details_ != nullptr) details_->failedLine = outOfMemoryLine_;
+        return RecodeOutOfMemory;
     }
     if (reader_->OutOfMemory() || writer_.OutOfMemory()) {
         writer_.Abandon();
