@@ -245,8 +245,10 @@ void SolveChunk(const Machine& machine, bool engineSlots, ClsfChunk& chunk) {
                 chunk.out.Advance(PutMotionTail(p, hasLineEnd, memo));
                 chunk.motions.push_back({n, motion->vector, memo});
             } else {
-                chunk.out.Append(line);
-                if (hasLineEnd) chunk.out.Append(kLogLineEnd);
+                // One reservation for the line and its end: a long line's
+                // end alone would double the buffer.
+                char* p = PutText(chunk.out.Reserve(line.size() + kLogLineEnd.size()), line);
+                chunk.out.Advance(hasLineEnd ? PutText(p, kLogLineEnd) : p);
             }
             chunk.lineEnds.push_back(chunk.out.Size());
         }
@@ -337,6 +339,10 @@ LineCount ConvertClsfFileParallel(const Machine& machine, const std::filesystem:
         // warning about its default limit.
         const oneapi::tbb::global_control threads(oneapi::tbb::global_control::max_allowed_parallelism,
                                                   static_cast<std::size_t>(jobs.jobs));
+        // The stages need little stack: a smaller one than oneTBB's 4 MB
+        // leaves room for a long line when the address space is tight.
+        const oneapi::tbb::global_control stack(oneapi::tbb::global_control::thread_stack_size,
+                                                std::size_t{1} << 20);
         oneapi::tbb::task_arena arena(jobs.jobs);
         arena.execute([&] {
             oneapi::tbb::parallel_pipeline(

@@ -171,6 +171,10 @@ LineCount ConvertNcFileParallel(const Machine& machine, const std::filesystem::p
         // warning about its default limit.
         const oneapi::tbb::global_control threads(oneapi::tbb::global_control::max_allowed_parallelism,
                                                   static_cast<std::size_t>(jobs.jobs));
+        // The stages need little stack: a smaller one than oneTBB's 4 MB
+        // leaves room for a long line when the address space is tight.
+        const oneapi::tbb::global_control stack(oneapi::tbb::global_control::thread_stack_size,
+                                                std::size_t{1} << 20);
         oneapi::tbb::task_arena arena(jobs.jobs);
         arena.execute([&] {
             oneapi::tbb::parallel_pipeline(

@@ -44,13 +44,19 @@ bool ReadChunk(LineReader& reader, std::size_t bytes, SourceChunk& chunk) {
     bool lineEnd = false;
     try {
         while (chunk.text.size() < bytes && reader.Next(line, lineEnd)) {
-            if (chunk.text.empty()) chunk.text.reserve(std::max(bytes, line.size()));
+            if (line.size() > bytes) {
+                chunk.longLine = reader.TakeLine(line);
+                chunk.lines.push_back({SourceChunk::kLongLine, line.size(), lineEnd});
+                break;
+            }
+            if (chunk.text.empty()) chunk.text.reserve(bytes + bytes / 4);
             chunk.lines.push_back({chunk.text.size(), line.size(), lineEnd});
             chunk.text.append(line);
         }
     } catch (const std::bad_alloc&) {
         // The line in hand is the reader's last one.
-        if (!chunk.lines.empty() && chunk.lines.back().offset + chunk.lines.back().length > chunk.text.size())
+        if (!chunk.lines.empty() && chunk.lines.back().offset != SourceChunk::kLongLine &&
+            chunk.lines.back().offset + chunk.lines.back().length > chunk.text.size())
             chunk.lines.pop_back();
         chunk.failedLine = std::max<LineCount>(reader.LinesRead(), 1);
         return true;

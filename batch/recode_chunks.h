@@ -49,14 +49,20 @@ struct SourceChunk {
         bool lineEnd;
     };
 
+    static constexpr std::size_t kLongLine = static_cast<std::size_t>(-1);  // the offset of longLine
+
     LineCount firstLine = 0;  // lines of the file before this chunk
     std::string text;         // the lines one after another, without line ends
+    std::string longLine;     // a line longer than a chunk, the chunk's last
     std::vector<Line> lines;
     ChunkOutput out;
     // Set where memory ran out: the line in hand, counted from 1.
     LineCount failedLine = 0;
 
-    std::string_view LineText(std::size_t n) const { return {text.data() + lines[n].offset, lines[n].length}; }
+    std::string_view LineText(std::size_t n) const {
+        if (lines[n].offset == kLongLine) return longLine;
+        return {text.data() + lines[n].offset, lines[n].length};
+    }
 
     // Held by each stage while it works on the chunk, and a serial stage
     // holds its own as well. oneTBB hands a chunk from stage to stage in
@@ -66,8 +72,9 @@ struct SourceChunk {
     std::mutex stage;
 };
 
-// Takes lines from the reader until the chunk holds `bytes` of text (a longer
-// line makes a chunk by itself); false when the reader had no line left.
+// Takes lines from the reader until the chunk holds `bytes` of text or a line
+// longer than that, moved out of the reader; false when the reader had no
+// line left.
 // Memory that runs out in the copy sets failedLine and ends the chunk there.
 bool ReadChunk(LineReader& reader, std::size_t bytes, SourceChunk& chunk);
 
