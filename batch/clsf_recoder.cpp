@@ -16,7 +16,6 @@
 
 #ifdef KINECALC_HAVE_TBB
 #include <atomic>
-#include <mutex>
 #include <memory>
 #include <new>
 #include <vector>
@@ -226,8 +225,14 @@ struct ClsfChunk : SourceChunk {
     };
     std::vector<std::size_t> lineEnds;  // end of each line's log bytes in out
     std::vector<Motion> motions;
+
+    void Reset(std::size_t keepOutput) {
+        SourceChunk::Reset(keepOutput);
+        lineEnds.clear();
+        motions.clear();
+    }
 };
-using ClsfChunkPointer = std::shared_ptr<ClsfChunk>;
+using ClsfChunkPointer = ClsfChunk*;
 
 void SolveChunk(const Machine& machine, bool engineSlots, ClsfChunk& chunk) {
     MotionMemo memo;
@@ -298,11 +303,10 @@ LineCount ConvertClsfFileParallel(const Machine& machine, const std::filesystem:
     SlotSummary summary;
     LineCount lineCount = 0;
     std::atomic<bool> stop{false};
-    std::mutex readOrder, writeOrder;  // see SourceChunk::stage
+    ChunkPool<ClsfChunk> pool(8 * jobs.chunkBytes);
     const auto readStage = [&](oneapi::tbb::flow_control& control) -> ClsfChunkPointer {
-        const std::lock_guard order(readOrder);
-        auto chunk = std::make_shared<ClsfChunk>();
-        const std::lock_guard hold(chunk->stage);
+        const PipelineStage stage;
+        ClsfChunkPointer chunk = pool.Take();
         if (stop.load() || !ReadChunk(run.Reader(), jobs.chunkBytes, *chunk)) {
             control.stop();
             return nullptr;
@@ -310,28 +314,29 @@ LineCount ConvertClsfFileParallel(const Machine& machine, const std::filesystem:
         return chunk;
     };
     const auto solveStage = [&](ClsfChunkPointer chunk) {
-        const std::lock_guard hold(chunk->stage);
+        const PipelineStage stage;
         if (chunk->failedLine == 0) SolveChunk(machine, engineSlots, *chunk);
         return chunk;
     };
     const auto writeStage = [&](ClsfChunkPointer chunk) {
-        const std::lock_guard order(writeOrder);
-        const std::lock_guard hold(chunk->stage);
-        if (stop.load()) return;  // nothing after a failure reaches the log
-        if (chunk->failedLine != 0) {
-            run.FailOutOfMemory(chunk->failedLine);
-            stop.store(true);
-            return;
+        const PipelineStage stage;
+        {
+            if (stop.load()) return;  // nothing after a failure reaches the log
+            if (chunk->failedLine != 0) {
+                run.FailOutOfMemory(chunk->failedLine);
+                stop.store(true);
+                return;
+            }
+            if (const LineCount failed = WriteChunk(machine, engineSlots, *chunk, memo, summary, out); failed != 0) {
+                run.FailOutOfMemory(failed);
+                stop.store(true);
+                return;
+            }
+            lineCount += static_cast<LineCount>(chunk->lines.size());
+            if (out.Failed()) stop.store(true);
         }
-        if (const LineCount failed = WriteChunk(machine, engineSlots, *chunk, memo, summary, out); failed != 0) {
-            run.FailOutOfMemory(failed);
-            stop.store(true);
-            return;
-        }
-        lineCount += static_cast<LineCount>(chunk->lines.size());
-        if (out.Failed()) stop.store(true);
+        pool.Give(chunk);
     };
-
     using oneapi::tbb::filter_mode;
     using oneapi::tbb::make_filter;
     relay.Run([&] {
@@ -344,6 +349,7 @@ LineCount ConvertClsfFileParallel(const Machine& machine, const std::filesystem:
         const oneapi::tbb::global_control stack(oneapi::tbb::global_control::thread_stack_size,
                                                 std::size_t{1} << 20);
         oneapi::tbb::task_arena arena(jobs.jobs);
+        PipelineStage::Launch();
         arena.execute([&] {
             oneapi::tbb::parallel_pipeline(
                 static_cast<std::size_t>(4 * jobs.jobs),
@@ -351,8 +357,8 @@ LineCount ConvertClsfFileParallel(const Machine& machine, const std::filesystem:
                     make_filter<ClsfChunkPointer, ClsfChunkPointer>(filter_mode::parallel, solveStage) &
                     make_filter<ClsfChunkPointer, void>(filter_mode::serial_in_order, writeStage));
         });
+        PipelineStage::Settle();
     });
-    const std::scoped_lock settled(readOrder, writeOrder);  // the last stages' work, seen here
     if (relay.Cancelled()) run.Cancel();
     WriteFooter(out, summary);
     return run.Finish(lineCount);

@@ -7,7 +7,6 @@
 
 #ifdef KINECALC_HAVE_TBB
 #include <atomic>
-#include <mutex>
 #include <new>
 
 #include <oneapi/tbb/global_control.h>
@@ -55,8 +54,15 @@ struct NcChunk : SourceChunk {
     std::vector<NcBlockWords> words;
     std::vector<AxisAngles> poses;
     std::vector<bool> carriageReturns;
+
+    void Reset(std::size_t keepOutput) {
+        SourceChunk::Reset(keepOutput);
+        words.clear();
+        poses.clear();
+        carriageReturns.clear();
+    }
 };
-using NcChunkPointer = std::shared_ptr<NcChunk>;
+using NcChunkPointer = NcChunk*;
 
 void ReadBlocks(NcChunk& chunk) {
     chunk.words.resize(chunk.lines.size());
@@ -113,11 +119,10 @@ LineCount ConvertNcFileParallel(const Machine& machine, const std::filesystem::p
     NcModalState state;
     LineCount lineCount = 0;
     std::atomic<bool> stop{false};
-    std::mutex readOrder, stateOrder, writeOrder;  // see SourceChunk::stage
+    ChunkPool<NcChunk> pool(8 * jobs.chunkBytes);
     const auto readStage = [&](oneapi::tbb::flow_control& control) -> NcChunkPointer {
-        const std::lock_guard order(readOrder);
-        auto chunk = std::make_shared<NcChunk>();
-        const std::lock_guard hold(chunk->stage);
+        const PipelineStage stage;
+        NcChunkPointer chunk = pool.Take();
         if (stop.load() || !ReadChunk(run.Reader(), jobs.chunkBytes, *chunk)) {
             control.stop();
             return nullptr;
@@ -125,7 +130,7 @@ LineCount ConvertNcFileParallel(const Machine& machine, const std::filesystem::p
         return chunk;
     };
     const auto readBlocksStage = [](NcChunkPointer chunk) {
-        const std::lock_guard hold(chunk->stage);
+        const PipelineStage stage;
         try {
             ReadBlocks(*chunk);
         } catch (const std::bad_alloc&) {
@@ -134,8 +139,7 @@ LineCount ConvertNcFileParallel(const Machine& machine, const std::filesystem::p
         return chunk;
     };
     const auto stateStage = [&](NcChunkPointer chunk) {
-        const std::lock_guard order(stateOrder);
-        const std::lock_guard hold(chunk->stage);
+        const PipelineStage stage;
         if (chunk->failedLine == 0) {
             try {
                 FollowState(state, *chunk);
@@ -146,24 +150,25 @@ LineCount ConvertNcFileParallel(const Machine& machine, const std::filesystem::p
         return chunk;
     };
     const auto formatStage = [&](NcChunkPointer chunk) {
-        const std::lock_guard hold(chunk->stage);
+        const PipelineStage stage;
         if (chunk->failedLine == 0) FormatChunk(machine, *chunk);
         return chunk;
     };
     const auto writeStage = [&](NcChunkPointer chunk) {
-        const std::lock_guard order(writeOrder);
-        const std::lock_guard hold(chunk->stage);
-        if (stop.load()) return;  // nothing after a failure reaches the log
-        if (chunk->failedLine != 0) {
-            run.FailOutOfMemory(chunk->failedLine);
-            stop.store(true);
-            return;
+        const PipelineStage stage;
+        {
+            if (stop.load()) return;  // nothing after a failure reaches the log
+            if (chunk->failedLine != 0) {
+                run.FailOutOfMemory(chunk->failedLine);
+                stop.store(true);
+                return;
+            }
+            out.Append(chunk->out.Bytes());
+            lineCount += static_cast<LineCount>(chunk->lines.size());
+            if (out.Failed()) stop.store(true);
         }
-        out.Append(chunk->out.Bytes());
-        lineCount += static_cast<LineCount>(chunk->lines.size());
-        if (out.Failed()) stop.store(true);
+        pool.Give(chunk);
     };
-
     using oneapi::tbb::filter_mode;
     using oneapi::tbb::make_filter;
     relay.Run([&] {
@@ -176,6 +181,7 @@ LineCount ConvertNcFileParallel(const Machine& machine, const std::filesystem::p
         const oneapi::tbb::global_control stack(oneapi::tbb::global_control::thread_stack_size,
                                                 std::size_t{1} << 20);
         oneapi::tbb::task_arena arena(jobs.jobs);
+        PipelineStage::Launch();
         arena.execute([&] {
             oneapi::tbb::parallel_pipeline(
                 static_cast<std::size_t>(4 * jobs.jobs),
@@ -185,8 +191,8 @@ LineCount ConvertNcFileParallel(const Machine& machine, const std::filesystem::p
                     make_filter<NcChunkPointer, NcChunkPointer>(filter_mode::parallel, formatStage) &
                     make_filter<NcChunkPointer, void>(filter_mode::serial_in_order, writeStage));
         });
+        PipelineStage::Settle();
     });
-    const std::scoped_lock settled(readOrder, stateOrder, writeOrder);  // the last stages' work, seen here
     if (relay.Cancelled()) run.Cancel();
     return run.Finish(lineCount);
 }

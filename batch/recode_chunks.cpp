@@ -1,6 +1,7 @@
 #include "batch/recode_chunks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -17,6 +18,17 @@ int DefaultRecodeJobs() {
 #endif
 }
 
+namespace {
+
+std::atomic<unsigned> pipelineSteps{0};
+
+}  // namespace
+
+PipelineStage::PipelineStage() { (void)pipelineSteps.load(std::memory_order_acquire); }
+PipelineStage::~PipelineStage() { pipelineSteps.fetch_add(1, std::memory_order_release); }
+void PipelineStage::Launch() { pipelineSteps.fetch_add(1, std::memory_order_release); }
+void PipelineStage::Settle() { (void)pipelineSteps.load(std::memory_order_acquire); }
+
 ChunkOutput::~ChunkOutput() { std::free(data_); }
 
 char* ChunkOutput::Reserve(std::size_t size) {
@@ -30,6 +42,15 @@ char* ChunkOutput::Reserve(std::size_t size) {
         capacity_ = capacity;
     }
     return data_ + size_;
+}
+
+void ChunkOutput::Clear(std::size_t keep) {
+    size_ = 0;
+    if (capacity_ > keep) {
+        std::free(data_);
+        data_ = nullptr;
+        capacity_ = 0;
+    }
 }
 
 void ChunkOutput::Append(std::string_view bytes) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ public:
     char* Reserve(std::size_t size);
     void Advance(char* newEnd) { size_ = static_cast<std::size_t>(newEnd - data_); }
     void Append(std::string_view bytes);
+
+    // Empties the buffer; keeps its memory up to `keep` bytes.
+    void Clear(std::size_t keep);
 
     std::size_t Size() const { return size_; }
     std::string_view Bytes() const { return {data_, size_}; }
@@ -59,17 +63,74 @@ struct SourceChunk {
     // Set where memory ran out: the line in hand, counted from 1.
     LineCount failedLine = 0;
 
+    // Empty for the next chunk, the buffers kept (a long line's let go).
+    void Reset(std::size_t keepOutput) {
+        firstLine = 0;
+        text.clear();
+        std::string().swap(longLine);
+        lines.clear();
+        out.Clear(keepOutput);
+        failedLine = 0;
+    }
+
     std::string_view LineText(std::size_t n) const {
         if (lines[n].offset == kLongLine) return longLine;
         return {text.data() + lines[n].offset, lines[n].length};
     }
 
-    // Held by each stage while it works on the chunk, and a serial stage
-    // holds its own as well. oneTBB hands a chunk from stage to stage in
-    // order already, but inside a library that ThreadSanitizer cannot see;
-    // an uncontended lock a chunk costs nothing measurable and shows it the
-    // order.
-    std::mutex stage;
+};
+
+// Declared first in every stage of a recoding pipeline: oneTBB passes work
+// from thread to thread in order, but inside a library that ThreadSanitizer
+// cannot see. Each stage starts with an acquiring read of one shared counter
+// and ends with a releasing increment, which shows ThreadSanitizer the order
+// oneTBB keeps; two atomic operations a chunk cost nothing measurable.
+class PipelineStage {
+public:
+    PipelineStage();
+    ~PipelineStage();
+
+    // On the launching thread: before the pipeline, so that the stages see
+    // what was set up, and after it, to see their work.
+    static void Launch();
+    static void Settle();
+
+    PipelineStage(const PipelineStage&) = delete;
+    PipelineStage& operator=(const PipelineStage&) = delete;
+};
+
+// Chunks that went through the pipeline, kept for the next ones: fresh
+// buffers for every chunk would cost a page fault for each of their pages.
+// No more are kept than were ever in flight at once.
+template <class Chunk>
+class ChunkPool {
+public:
+    explicit ChunkPool(std::size_t keepOutput) : keepOutput_(keepOutput) {}
+
+    // The pool owns every chunk it hands out, to the end of the run: the
+    // stages pass plain pointers, and a run that stops early leaks none.
+    Chunk* Take() {
+        const std::lock_guard lock(mutex_);
+        if (spare_.empty()) {
+            all_.push_back(std::make_unique<Chunk>());
+            return all_.back().get();
+        }
+        Chunk* chunk = spare_.back();
+        spare_.pop_back();
+        return chunk;
+    }
+
+    void Give(Chunk* chunk) {
+        chunk->Reset(keepOutput_);
+        const std::lock_guard lock(mutex_);
+        spare_.push_back(chunk);
+    }
+
+private:
+    std::size_t keepOutput_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Chunk>> all_;
+    std::vector<Chunk*> spare_;
 };
 
 // Takes lines from the reader until the chunk holds `bytes` of text or a line

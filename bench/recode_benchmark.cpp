@@ -123,6 +123,7 @@ bool Compare(const char* kind, const fs::path& source, const fs::path& log, cons
 // One run in a child process: its wall time and its own peak resident memory.
 struct ChildRun {
     double wall = 1e300;
+    double cpu = 0;  // user + system seconds of the child
     double peakMegabytes = 0;
     bool ok = false;
 };
@@ -138,6 +139,8 @@ ChildRun RunInChild(const std::function<int()>& run) {
     if (child < 0 || wait4(child, &status, 0, &usage) != child) return result;
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     result.wall = elapsed.count();
+    result.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     result.peakMegabytes = usage.ru_maxrss / 1024.0;
     result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return result;
@@ -178,8 +181,9 @@ bool CompareJobs(const char* kind, const fs::path& source, int runs) {
                 fs::file_size(reference) / 1e6, cat.wall);
     for (std::size_t j = 0; j < jobCounts.size(); ++j) {
         same = same && best[j].ok;
-        std::printf("     %d job%s: %.3f s = x%.2f cat, peak resident memory %.1f MB\n", jobCounts[j],
-                    jobCounts[j] == 1 ? " " : "s", best[j].wall, best[j].wall / cat.wall, best[j].peakMegabytes);
+        std::printf("     %d job%s: %.3f s = x%.2f cat (cpu %.3f s), peak resident memory %.1f MB\n", jobCounts[j],
+                    jobCounts[j] == 1 ? " " : "s", best[j].wall, best[j].wall / cat.wall, best[j].cpu,
+                    best[j].peakMegabytes);
     }
     std::printf("     logs %s\n", same ? "byte-identical" : "DIFFER");
     fs::remove(reference);
