@@ -10,14 +10,6 @@
 
 namespace kinecalc {
 
-int DefaultRecodeJobs() {
-#ifdef KINECALC_HAVE_TBB
-    return std::max(1u, std::thread::hardware_concurrency());
-#else
-    return 1;
-#endif
-}
-
 namespace {
 
 std::atomic<unsigned> pipelineSteps{0};

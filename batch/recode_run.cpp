@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 #include <system_error>
+#ifdef KINECALC_HAVE_TBB
+#include <thread>
+#endif
 
 #include "program/path_text.h"
 
@@ -22,6 +25,14 @@ void ReportOpenFailure(const std::filesystem::path& path, const char* mode) {
 }
 
 }  // namespace
+
+int DefaultRecodeJobs() {
+#ifdef KINECALC_HAVE_TBB
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+#else
+    return 1;
+#endif
+}
 
 RecodeRun::RecodeRun(const std::filesystem::path& sourcePath, const std::filesystem::path& logPath,
                      const RecodeProgress& progress, RecodeDetails* details)
