@@ -56,8 +56,7 @@ void AddRecodeCommand(CLI::App& app, int& exitCode) {
     recode->add_flag("--open", arguments->open, "Open the finished log in the desktop's text viewer");
     recode->add_option("--jobs,-j", arguments->jobs,
                        "Threads that recode (default: the machine's cores); 1 recodes on one thread")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str();
+        ->check(CLI::Range(1, 1024));
 
     recode->callback([arguments, &exitCode] {
         const MachineLoad own = LoadOwnMachines(arguments->machineFiles);
