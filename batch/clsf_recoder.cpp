@@ -352,7 +352,7 @@ LineCount ConvertClsfFileParallel(const Machine& machine, const std::filesystem:
         PipelineStage::Launch();
         arena.execute([&] {
             oneapi::tbb::parallel_pipeline(
-                static_cast<std::size_t>(4 * jobs.jobs),
+                ChunksInFlight(jobs.jobs),
                 make_filter<void, ClsfChunkPointer>(filter_mode::serial_in_order, readStage) &
                     make_filter<ClsfChunkPointer, ClsfChunkPointer>(filter_mode::parallel, solveStage) &
                     make_filter<ClsfChunkPointer, void>(filter_mode::serial_in_order, writeStage));

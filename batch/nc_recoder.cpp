@@ -184,7 +184,7 @@ LineCount ConvertNcFileParallel(const Machine& machine, const std::filesystem::p
         PipelineStage::Launch();
         arena.execute([&] {
             oneapi::tbb::parallel_pipeline(
-                static_cast<std::size_t>(4 * jobs.jobs),
+                ChunksInFlight(jobs.jobs),
                 make_filter<void, NcChunkPointer>(filter_mode::serial_in_order, readStage) &
                     make_filter<NcChunkPointer, NcChunkPointer>(filter_mode::parallel, readBlocksStage) &
                     make_filter<NcChunkPointer, NcChunkPointer>(filter_mode::serial_in_order, stateStage) &

@@ -3,6 +3,7 @@
 // the progress of a run carried back to the thread that started it.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -79,6 +80,13 @@ struct SourceChunk {
     }
 
 };
+
+// Chunks in flight at once: enough to keep every thread busy beside the
+// serial stages, and few enough that memory stays far below 64 MB whatever
+// the number of cores (a chunk and its log take about 1.5 MB).
+inline std::size_t ChunksInFlight(int jobs) {
+    return static_cast<std::size_t>(std::min(4 * jobs, 24));
+}
 
 // Declared first in every stage of a recoding pipeline: oneTBB passes work
 // from thread to thread in order, but inside a library that ThreadSanitizer

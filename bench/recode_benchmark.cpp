@@ -192,6 +192,33 @@ bool CompareJobs(const char* kind, const fs::path& source, int runs) {
     return same;
 }
 
+// The ordinary samples (G91 runs, blocks without rotary words, repeated tool
+// axes) on two jobs and chunks of 4 KB against one job: a long run of the
+// tests' byte-identity check.
+bool SameOnSmallChunks(const fs::path& folder, long lines) {
+    bool same = true;
+    for (const bool clsf : {true, false}) {
+        const fs::path source = folder / (clsf ? "small-chunks.cls" : "small-chunks.up");
+        clsf ? kinecalc::bench::WriteClsfSample(source.string(), lines)
+             : kinecalc::bench::WriteNcSample(source.string(), lines);
+        const fs::path one = source.string() + ".1.log";
+        const fs::path two = source.string() + ".2.log";
+        const kinecalc::Machine& machine = kinecalc::SchemeCodeMachine(kScheme);
+        const auto recode = [&](const fs::path& log, const kinecalc::RecodeJobs& jobs) {
+            return clsf ? kinecalc::ConvertClsfFile(machine, source, log, {}, nullptr, jobs)
+                        : kinecalc::ConvertNcFile(machine, source, log, {}, nullptr, jobs);
+        };
+        const bool ok = recode(one, {1}) == recode(two, {2, 4096}) && SameContents(one, two, clsf);
+        std::printf("%-4s ordinary sample, 2 jobs on 4 KB chunks: logs %s\n", clsf ? "CLSF" : "NC",
+                    ok ? "byte-identical" : "DIFFER");
+        same = same && ok;
+        fs::remove(source);
+        fs::remove(one);
+        fs::remove(two);
+    }
+    return same;
+}
+
 int Usage() {
     std::fputs("usage: kinecalc-recode-bench [--lines N] [--dir FOLDER] [--runs R]\n"
                "       kinecalc-recode-bench --recode-only clsf|nc SOURCE\n"
@@ -259,7 +286,8 @@ int main(int argc, char** argv) {
         const fs::path ncPoses = folder / "poses.up";
         kinecalc::bench::WriteClsfPoseSample(clsfPoses.string(), lines);
         kinecalc::bench::WriteNcPoseSample(ncPoses.string(), lines);
-        const bool same = CompareJobs("CLSF", clsfPoses, runs) && CompareJobs("NC", ncPoses, runs);
+        bool same = CompareJobs("CLSF", clsfPoses, runs) && CompareJobs("NC", ncPoses, runs);
+        same = SameOnSmallChunks(folder, lines) && same;
         if (ownFolder) fs::remove_all(folder);
         return same ? 0 : 1;
     }
