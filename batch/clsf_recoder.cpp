@@ -308,6 +308,7 @@ LineCount ConvertClsfFileParallel(const Machine& machine, const std::filesystem:
         const PipelineStage stage;
         ClsfChunkPointer chunk = pool.Take();
         if (stop.load() || !ReadChunk(run.Reader(), jobs.chunkBytes, *chunk)) {
+            pool.Give(chunk);
             control.stop();
             return nullptr;
         }
@@ -320,21 +321,19 @@ LineCount ConvertClsfFileParallel(const Machine& machine, const std::filesystem:
     };
     const auto writeStage = [&](ClsfChunkPointer chunk) {
         const PipelineStage stage;
-        {
-            if (stop.load()) return;  // nothing after a failure reaches the log
-            if (chunk->failedLine != 0) {
-                run.FailOutOfMemory(chunk->failedLine);
-                stop.store(true);
-                return;
-            }
-            if (const LineCount failed = WriteChunk(machine, engineSlots, *chunk, memo, summary, out); failed != 0) {
-                run.FailOutOfMemory(failed);
-                stop.store(true);
-                return;
-            }
-            lineCount += static_cast<LineCount>(chunk->lines.size());
-            if (out.Failed()) stop.store(true);
+        if (stop.load()) return;  // nothing after a failure reaches the log
+        if (chunk->failedLine != 0) {
+            run.FailOutOfMemory(chunk->failedLine);
+            stop.store(true);
+            return;
         }
+        if (const LineCount failed = WriteChunk(machine, engineSlots, *chunk, memo, summary, out); failed != 0) {
+            run.FailOutOfMemory(failed);
+            stop.store(true);
+            return;
+        }
+        lineCount += static_cast<LineCount>(chunk->lines.size());
+        if (out.Failed()) stop.store(true);
         pool.Give(chunk);
     };
     using oneapi::tbb::filter_mode;

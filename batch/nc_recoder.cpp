@@ -124,6 +124,7 @@ LineCount ConvertNcFileParallel(const Machine& machine, const std::filesystem::p
         const PipelineStage stage;
         NcChunkPointer chunk = pool.Take();
         if (stop.load() || !ReadChunk(run.Reader(), jobs.chunkBytes, *chunk)) {
+            pool.Give(chunk);
             control.stop();
             return nullptr;
         }
@@ -156,17 +157,15 @@ LineCount ConvertNcFileParallel(const Machine& machine, const std::filesystem::p
     };
     const auto writeStage = [&](NcChunkPointer chunk) {
         const PipelineStage stage;
-        {
-            if (stop.load()) return;  // nothing after a failure reaches the log
-            if (chunk->failedLine != 0) {
-                run.FailOutOfMemory(chunk->failedLine);
-                stop.store(true);
-                return;
-            }
-            out.Append(chunk->out.Bytes());
-            lineCount += static_cast<LineCount>(chunk->lines.size());
-            if (out.Failed()) stop.store(true);
+        if (stop.load()) return;  // nothing after a failure reaches the log
+        if (chunk->failedLine != 0) {
+            run.FailOutOfMemory(chunk->failedLine);
+            stop.store(true);
+            return;
         }
+        out.Append(chunk->out.Bytes());
+        lineCount += static_cast<LineCount>(chunk->lines.size());
+        if (out.Failed()) stop.store(true);
         pool.Give(chunk);
     };
     using oneapi::tbb::filter_mode;
