@@ -35,11 +35,12 @@ bool LogNameTaken(const std::filesystem::path& path) {
 // Out of memory anywhere in a run ends it with its own code; the two buffers
 // that grow with a line report it themselves, this catches the rest.
 LineCount RunRecoder(int methodIndex, const Machine& machine, const std::string& sourcePath, const std::string& logPath,
-                     const RecodeProgress& progress, RecodeDetails& details) {
+                     const RecodeProgress& progress, RecodeDetails& details, const RecodeJobs& jobs) {
     try {
         return methodIndex == 0
-                   ? ConvertNcFile(machine, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress, &details)
-                   : ConvertClsfFile(machine, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress, &details);
+                   ? ConvertNcFile(machine, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress, &details, jobs)
+                   : ConvertClsfFile(machine, PathFromUtf8(sourcePath), PathFromUtf8(logPath), progress, &details,
+                                     jobs);
     } catch (const std::bad_alloc&) {
         return RecodeOutOfMemory;
     }
@@ -78,6 +79,7 @@ namespace {
 // The command's steps; machine is null for an index outside the catalogue,
 // found out only after the dialogs, as it always was.
 BatchOutcome RunBatchFor(const Machine& machine, int methodIndex, BatchUi& ui, const BatchReport& log,
+                         const RecodeJobs& jobs,
                          const std::optional<std::string>& chosenFile) {
     for (const std::string_view line : BatchIntroLines) log(std::string(line));
 
@@ -108,7 +110,7 @@ BatchOutcome RunBatchFor(const Machine& machine, int methodIndex, BatchUi& ui, c
 
     const RecodeProgress progress = ui.Progress();
     RecodeDetails details;
-    const LineCount result = RunRecoder(methodIndex, machine, sourcePath, logPath, progress, details);
+    const LineCount result = RunRecoder(methodIndex, machine, sourcePath, logPath, progress, details, jobs);
 
     if (result == RecodeCancelled) {
         log(kAbortLine);
@@ -136,11 +138,11 @@ BatchOutcome RunBatchFor(const Machine& machine, int methodIndex, BatchUi& ui, c
 }  // namespace
 
 BatchOutcome RunBatchCommand(const Machine& machine, int methodIndex, BatchUi& ui, const BatchReport& log,
-                             const std::optional<std::string>& chosenFile) {
+                             const std::optional<std::string>& chosenFile, const RecodeJobs& jobs) {
     // A machine without kinematics recodes as the spherical row (kept for
     // compatibility: see the README's list).
     const Machine& recoding = machine.Scheme() == SchemeNone ? BuiltInMachine(0) : machine;
-    return RunBatchFor(recoding, methodIndex, ui, log, chosenFile);
+    return RunBatchFor(recoding, methodIndex, ui, log, jobs, chosenFile);
 }
 
 }  // namespace kinecalc

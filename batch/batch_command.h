@@ -74,7 +74,10 @@ std::string LogPathFor(const std::string& sourcePath);
 
 // Runs the command for the machine and method. With chosenFile set (a file
 // dropped on the window) the dialog is skipped as if that file was chosen.
+// The recoding runs on every core unless jobs says otherwise; the progress
+// reaches the front on the thread that called.
 BatchOutcome RunBatchCommand(const Machine& machine, int methodIndex, BatchUi& ui, const BatchReport& log,
-                             const std::optional<std::string>& chosenFile = std::nullopt);
+                             const std::optional<std::string>& chosenFile = std::nullopt,
+                             const RecodeJobs& jobs = {DefaultRecodeJobs()});
 
 }  // namespace kinecalc

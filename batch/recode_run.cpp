@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 #include <system_error>
+#ifdef KINECALC_HAVE_TBB
+#include <thread>
+#endif
 
 #include "program/path_text.h"
 
@@ -22,6 +25,14 @@ void ReportOpenFailure(const std::filesystem::path& path, const char* mode) {
 }
 
 }  // namespace
+
+int DefaultRecodeJobs() {
+#ifdef KINECALC_HAVE_TBB
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+#else
+    return 1;
+#endif
+}
 
 RecodeRun::RecodeRun(const std::filesystem::path& sourcePath, const std::filesystem::path& logPath,
                      const RecodeProgress& progress, RecodeDetails* details)
@@ -60,9 +71,14 @@ LineCount RecodeRun::Finish(LineCount lineCount) {
     finished_ = true;
     std::fclose(source_);
     source_ = nullptr;
-    if (reader_->Cancelled()) {
+    if (cancelled_ || reader_->Cancelled()) {
         writer_.Abandon();
         return RecodeCancelled;
+    }
+    if (outOfMemoryLine_ > 0) {
+        writer_.Abandon();
+        if (details_ != nullptr) details_->failedLine = outOfMemoryLine_;
+        return RecodeOutOfMemory;
     }
     if (reader_->OutOfMemory() || writer_.OutOfMemory()) {
         writer_.Abandon();

@@ -33,6 +33,11 @@ public:
     // or through the details, and nothing left on disk).
     LineCount Finish(LineCount lineCount);
 
+    // What the parallel recoders learn outside the reader and the writer:
+    // the caller asked to stop, or memory ran out in the line given.
+    void Cancel() { cancelled_ = true; }
+    void FailOutOfMemory(LineCount line) { outOfMemoryLine_ = line; }
+
 private:
     void ReportReadFailure() const;
     void ReportWriteFailure() const;
@@ -45,6 +50,8 @@ private:
     RecodeDetails* details_;
     int openResult_ = 0;
     bool finished_ = false;
+    bool cancelled_ = false;
+    LineCount outOfMemoryLine_ = 0;
 };
 
 }  // namespace kinecalc

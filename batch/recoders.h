@@ -4,6 +4,7 @@
 // over the log path only when complete, with CR LF line ends on disk.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 
@@ -12,17 +13,30 @@
 
 namespace kinecalc {
 
+// How many threads recode, and how much of the source each piece of work
+// holds. One job is the plain one-thread loop, the reference the parallel one
+// must match byte for byte; a build without oneTBB always runs that loop.
+struct RecodeJobs {
+    int jobs = 1;
+    // Source bytes per chunk; a line longer than this is a chunk of its own.
+    // The tests make it tiny to cut every kind of state between chunks.
+    std::size_t chunkBytes = std::size_t{1} << 18;
+};
+
+// The machine's cores (at least 1): the command line's default.
+int DefaultRecodeJobs();
+
 // Vector to angles over a CLSF file with the machine's Inverse. Returns the
 // line count, or one of the negative codes above.
 LineCount ConvertClsfFile(const Machine& machine, const std::filesystem::path& sourcePath,
                           const std::filesystem::path& logPath, const RecodeProgress& progress = {},
-                          RecodeDetails* details = nullptr);
+                          RecodeDetails* details = nullptr, const RecodeJobs& jobs = {});
 
 // Angles to vector over an NC program with the machine's Forward, following
 // the modal A, B, C and the G90/G91 positioning mode.
 LineCount ConvertNcFile(const Machine& machine, const std::filesystem::path& sourcePath,
                         const std::filesystem::path& logPath, const RecodeProgress& progress = {},
-                        RecodeDetails* details = nullptr);
+                        RecodeDetails* details = nullptr, const RecodeJobs& jobs = {});
 
 // The same for a bare scheme code (SchemeCodeMachine: 0..8 a scheme type, a
 // negative code the spherical scheme). The direction is the recoder's own

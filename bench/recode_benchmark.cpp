@@ -6,7 +6,12 @@
 //   kinecalc-recode-bench --recode-only clsf|nc SOURCE   (for /usr/bin/time -v)
 //   kinecalc-recode-bench --reference-only clsf|nc SOURCE
 //   kinecalc-recode-bench --generate clsf|nc PATH [--lines N]
+//   kinecalc-recode-bench --jobs [--lines N] [--dir FOLDER] [--runs R]
+//       every line a new pose, CR LF: recoding on 1, 2 and all cores against
+//       cat of the finished log, each run in a child process of its own for
+//       its peak memory
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -115,11 +120,111 @@ bool Compare(const char* kind, const fs::path& source, const fs::path& log, cons
     return same;
 }
 
+// One run in a child process: its wall time and its own peak resident memory.
+struct ChildRun {
+    double wall = 1e300;
+    double cpu = 0;  // user + system seconds of the child
+    double peakMegabytes = 0;
+    bool ok = false;
+};
+
+ChildRun RunInChild(const std::function<int()>& run) {
+    sync();
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) _exit(run() < 0 ? 1 : 0);
+    int status = 0;
+    rusage usage{};
+    ChildRun result;
+    if (child < 0 || wait4(child, &status, 0, &usage) != child) return result;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    result.wall = elapsed.count();
+    result.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    result.peakMegabytes = usage.ru_maxrss / 1024.0;
+    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return result;
+}
+
+// Recoding on 1, 2 and all cores against copying the finished log with cat:
+// the best of the runs, in turns.
+bool CompareJobs(const char* kind, const fs::path& source, int runs) {
+    const bool clsf = std::strcmp(kind, "CLSF") == 0;
+    const fs::path reference = source.string() + ".1.log";
+    const fs::path log = source.string() + ".log";
+    const fs::path copy = source.string() + ".copy";
+    const auto recode = [&](int jobs, const fs::path& to) {
+        const kinecalc::RecodeJobs recodeJobs{jobs};
+        const kinecalc::Machine& machine = kinecalc::SchemeCodeMachine(kScheme);
+        return clsf ? kinecalc::ConvertClsfFile(machine, source, to, {}, nullptr, recodeJobs)
+                    : kinecalc::ConvertNcFile(machine, source, to, {}, nullptr, recodeJobs);
+    };
+    if (recode(1, reference) < 0) return false;
+    std::vector<int> jobCounts = {1, 2};
+    const int cores = kinecalc::DefaultRecodeJobs();
+    if (cores > 2) jobCounts.push_back(cores);
+    std::vector<ChildRun> best(jobCounts.size());
+    ChildRun cat;
+    const std::string catCommand = "cat '" + reference.string() + "' > '" + copy.string() + "'";
+    for (int n = 0; n < runs; ++n) {
+        for (std::size_t j = 0; j < jobCounts.size(); ++j) {
+            fs::remove(log);
+            const ChildRun run = RunInChild([&] { return recode(jobCounts[j], log); });
+            if (run.wall < best[j].wall) best[j] = run;
+        }
+        fs::remove(copy);
+        const ChildRun run = RunInChild([&] { return std::system(catCommand.c_str()) == 0 ? 0 : -1; });
+        if (run.wall < cat.wall) cat = run;
+    }
+    bool same = SameContents(log, reference, clsf);
+    std::printf("%-4s %.1f MB source, %.1f MB log, cat %.3f s\n", kind, fs::file_size(source) / 1e6,
+                fs::file_size(reference) / 1e6, cat.wall);
+    for (std::size_t j = 0; j < jobCounts.size(); ++j) {
+        same = same && best[j].ok;
+        std::printf("     %d job%s: %.3f s = x%.2f cat (cpu %.3f s), peak resident memory %.1f MB\n", jobCounts[j],
+                    jobCounts[j] == 1 ? " " : "s", best[j].wall, best[j].wall / cat.wall, best[j].cpu,
+                    best[j].peakMegabytes);
+    }
+    std::printf("     logs %s\n", same ? "byte-identical" : "DIFFER");
+    fs::remove(reference);
+    fs::remove(log);
+    fs::remove(copy);
+    return same;
+}
+
+// The ordinary samples (G91 runs, blocks without rotary words, repeated tool
+// axes) on two jobs and chunks of 4 KB against one job: a long run of the
+// tests' byte-identity check.
+bool SameOnSmallChunks(const fs::path& folder, long lines) {
+    bool same = true;
+    for (const bool clsf : {true, false}) {
+        const fs::path source = folder / (clsf ? "small-chunks.cls" : "small-chunks.up");
+        clsf ? kinecalc::bench::WriteClsfSample(source.string(), lines)
+             : kinecalc::bench::WriteNcSample(source.string(), lines);
+        const fs::path one = source.string() + ".1.log";
+        const fs::path two = source.string() + ".2.log";
+        const kinecalc::Machine& machine = kinecalc::SchemeCodeMachine(kScheme);
+        const auto recode = [&](const fs::path& log, const kinecalc::RecodeJobs& jobs) {
+            return clsf ? kinecalc::ConvertClsfFile(machine, source, log, {}, nullptr, jobs)
+                        : kinecalc::ConvertNcFile(machine, source, log, {}, nullptr, jobs);
+        };
+        const bool ok = recode(one, {1}) == recode(two, {2, 4096}) && SameContents(one, two, clsf);
+        std::printf("%-4s ordinary sample, 2 jobs on 4 KB chunks: logs %s\n", clsf ? "CLSF" : "NC",
+                    ok ? "byte-identical" : "DIFFER");
+        same = same && ok;
+        fs::remove(source);
+        fs::remove(one);
+        fs::remove(two);
+    }
+    return same;
+}
+
 int Usage() {
     std::fputs("usage: kinecalc-recode-bench [--lines N] [--dir FOLDER] [--runs R]\n"
                "       kinecalc-recode-bench --recode-only clsf|nc SOURCE\n"
                "       kinecalc-recode-bench --reference-only clsf|nc SOURCE\n"
-               "       kinecalc-recode-bench --generate clsf|nc PATH [--lines N]\n",
+               "       kinecalc-recode-bench --generate clsf|nc PATH [--lines N]\n"
+               "       kinecalc-recode-bench --jobs [--lines N] [--dir FOLDER] [--runs R]\n",
                stderr);
     return 2;
 }
@@ -131,12 +236,15 @@ int main(int argc, char** argv) {
     int runs = 5;
     fs::path folder;
     std::string only, onlyKind, onlyPath;
+    bool jobs = false;
     for (int n = 1; n < argc; ++n) {
         const std::string arg = argv[n];
         if (arg == "--lines" && n + 1 < argc) {
             lines = std::atol(argv[++n]);
         } else if (arg == "--runs" && n + 1 < argc) {
             runs = std::atoi(argv[++n]);
+        } else if (arg == "--jobs") {
+            jobs = true;
         } else if (arg == "--dir" && n + 1 < argc) {
             folder = argv[++n];
         } else if ((arg == "--recode-only" || arg == "--reference-only" || arg == "--generate") && n + 2 < argc) {
@@ -173,6 +281,16 @@ int main(int argc, char** argv) {
     const bool ownFolder = folder.empty();
     if (ownFolder) folder = fs::temp_directory_path() / ("kinecalc-bench-" + std::to_string(getpid()));
     fs::create_directories(folder);
+    if (jobs) {
+        const fs::path clsfPoses = folder / "poses.cls";
+        const fs::path ncPoses = folder / "poses.up";
+        kinecalc::bench::WriteClsfPoseSample(clsfPoses.string(), lines);
+        kinecalc::bench::WriteNcPoseSample(ncPoses.string(), lines);
+        bool same = CompareJobs("CLSF", clsfPoses, runs) && CompareJobs("NC", ncPoses, runs);
+        same = SameOnSmallChunks(folder, lines) && same;
+        if (ownFolder) fs::remove_all(folder);
+        return same ? 0 : 1;
+    }
     const fs::path clsf = folder / "sample.cls";
     const fs::path nc = folder / "sample.up";
     kinecalc::bench::WriteClsfSample(clsf.string(), lines);

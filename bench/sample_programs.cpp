@@ -105,4 +105,27 @@ void WriteNcSample(const std::string& path, long blocks) {
     CloseOrThrow(out, path);
 }
 
+void WriteClsfPoseSample(const std::string& path, long lines) {
+    std::FILE* out = CreateOrThrow(path);
+    Sequence random;
+    for (long n = 0; n < lines; ++n) {
+        const double tilt = random.Uniform(0.05, 1.4), turn = random.Uniform(-3.1, 3.1);
+        std::fprintf(out, "GOTO/%.4f,%.4f,%.4f,%.7f,%.7f,%.7f\r\n", random.Uniform(-300, 300),
+                     random.Uniform(-300, 300), random.Uniform(-50, 50), std::sin(tilt) * std::cos(turn),
+                     std::sin(tilt) * std::sin(turn), std::cos(tilt));
+    }
+    CloseOrThrow(out, path);
+}
+
+void WriteNcPoseSample(const std::string& path, long lines) {
+    std::FILE* out = CreateOrThrow(path);
+    Sequence random;
+    for (long n = 0; n < lines; ++n) {
+        std::fprintf(out, "N%ld X%.3f Y%.3f Z%.3f A%.3f C%.3f\r\n", 10 + n, random.Uniform(-300, 300),
+                     random.Uniform(-300, 300), random.Uniform(-50, 50), random.Uniform(-90, 90),
+                     random.Uniform(-360, 360));
+    }
+    CloseOrThrow(out, path);
+}
+
 }  // namespace kinecalc::bench

@@ -15,4 +15,9 @@ void WriteClsfSample(const std::string& path, long motions);
 // of incremental rotary moves closed by G90.
 void WriteNcSample(const std::string& path, long blocks);
 
+// The heaviest files of their size for the parallel recoders: every line a
+// new pose (a new tool axis, a new set of angles), CR LF line ends.
+void WriteClsfPoseSample(const std::string& path, long lines);
+void WriteNcPoseSample(const std::string& path, long lines);
+
 }  // namespace kinecalc::bench

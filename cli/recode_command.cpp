@@ -1,4 +1,4 @@
-// kinecalc-cli recode --machine M (--nc | --clsf) FILE [--yes] [--open]
+// kinecalc-cli recode --machine M (--nc | --clsf) FILE [--yes] [--open] [--jobs N]
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -37,6 +37,7 @@ void AddRecodeCommand(CLI::App& app, int& exitCode) {
         std::string file;
         bool yes = false;
         bool open = false;
+        int jobs = DefaultRecodeJobs();
     };
     auto arguments = std::make_shared<Arguments>();
 
@@ -53,6 +54,9 @@ void AddRecodeCommand(CLI::App& app, int& exitCode) {
     recode->add_option("FILE", arguments->file, "The part-program file")->required();
     recode->add_flag("--yes,-y", arguments->yes, "Replace an existing log without asking");
     recode->add_flag("--open", arguments->open, "Open the finished log in the desktop's text viewer");
+    recode->add_option("--jobs,-j", arguments->jobs,
+                       "Threads that recode (default: the machine's cores); 1 recodes on one thread")
+        ->check(CLI::Range(1, 1024));
 
     recode->callback([arguments, nc, clsf, &exitCode] {
         RequireOptionsUsed({nc, clsf}, 1, 1);
@@ -68,7 +72,8 @@ void AddRecodeCommand(CLI::App& app, int& exitCode) {
         RemoveTemporaryLogOnEarlyEnd();
         TerminalBatchUi ui(arguments->yes, arguments->open);
         const int method = arguments->nc ? 0 : 1;
-        const BatchOutcome outcome = RunBatchCommand(machines.At(index), method, ui, ui.Sink(), arguments->file);
+        const BatchOutcome outcome = RunBatchCommand(machines.At(index), method, ui, ui.Sink(), arguments->file,
+                                                     RecodeJobs{arguments->jobs});
         ui.PrintOutcome(outcome);
         exitCode = ExitStatusOf(outcome);
     });

@@ -52,6 +52,14 @@ bool LineReader::Next(std::string_view& line, bool& hasLineEnd) {
     return true;
 }
 
+std::string LineReader::TakeLine(std::string_view line) {
+    if (carry_.empty() || line.data() != carry_.data()) return std::string(line);
+    std::string taken;
+    taken.swap(carry_);
+    taken.resize(line.size());  // without a carriage return of the line end
+    return taken;
+}
+
 bool LineReader::NextLine(std::string_view& line, bool& hasLineEnd) {
     carry_.clear();  // keeps its capacity: long lines cost one allocation, not one per line
     for (;;) {

@@ -27,6 +27,11 @@ public:
     // returned last begins.
     std::uint64_t Consumed() const { return done_ - (end_ - begin_); }
 
+    // The line returned last as a string of its own: moved out of the reader
+    // when it ran over the end of the buffer (a long line is then held once,
+    // not twice), else copied.
+    std::string TakeLine(std::string_view line);
+
     bool ReadFailed() const { return readFailed_; }
     bool Cancelled() const { return cancelled_; }
     bool OutOfMemory() const { return outOfMemory_; }

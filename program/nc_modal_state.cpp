@@ -64,34 +64,43 @@ private:
 
 }  // namespace
 
-const AxisAngles& NcModalState::Apply(std::string_view block) {
+NcBlockWords NcModalState::Read(std::string_view block) {
     const BlockLetters letters(block);
-    carriageReturn_ = letters.carriageReturn;
+    NcBlockWords words;
+    words.carriageReturn = letters.carriageReturn;
     const char* end = block.data() + block.size();
     const char* firstG = letters.first[0];
     if (firstG != nullptr && !AddressValueSpanAt(firstG, end).empty()) {
         for (const char* p = firstG; (p = static_cast<const char*>(std::memchr(p, 'G', end - p))) != nullptr; ++p) {
             double number = 0;
             if (!ScanValue(AddressValueSpanAt(p, end), number)) continue;
-            if (number == 90.0) incremental_ = false;
-            if (number == 91.0) incremental_ = true;
+            if (number == 90.0) words.mode = NcBlockWords::Mode::Absolute;
+            if (number == 91.0) words.mode = NcBlockWords::Mode::Incremental;
         }
     }
     for (int axis = 0; axis < 3; ++axis) {
-        double word = 0;
         const char* letter = letters.first[1 + axis];
         // A value beyond the double range (A1e400) is no value: the axis
         // keeps its modal angle.
-        const bool present =
-            letter != nullptr && ScanValue(AddressValueSpanAt(letter, end), word) && std::isfinite(word);
+        words.present[axis] = letter != nullptr && ScanValue(AddressValueSpanAt(letter, end), words.word[axis]) &&
+                              std::isfinite(words.word[axis]);
+        if (!words.present[axis]) words.word[axis] = 0;
+    }
+    return words;
+}
+
+const AxisAngles& NcModalState::Apply(const NcBlockWords& words) {
+    carriageReturn_ = words.carriageReturn;
+    if (words.mode != NcBlockWords::Mode::Keep) incremental_ = words.mode == NcBlockWords::Mode::Incremental;
+    for (int axis = 0; axis < 3; ++axis) {
         if (incremental_) {
             // The sum is formed even without a word: 0 + -0.0 is +0.0, and
             // the log has always shown that zero. A sum beyond the double
             // range keeps the previous angle.
-            const double sum = (present ? word : 0.0) + pose_[axis];
+            const double sum = (words.present[axis] ? words.word[axis] : 0.0) + pose_[axis];
             if (std::isfinite(sum)) pose_[axis] = sum;
-        } else if (present) {
-            pose_[axis] = word;
+        } else if (words.present[axis]) {
+            pose_[axis] = words.word[axis];
         }
     }
     return pose_;

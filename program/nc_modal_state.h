@@ -3,11 +3,22 @@
 // block at a time, no files: a block is tested as a string.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/machine.h"
 
 namespace kinecalc {
+
+// What one block says to the modal state, read without it: the parallel
+// recoder reads blocks on many threads and applies them in file order.
+struct NcBlockWords {
+    enum class Mode : std::uint8_t { Keep, Absolute, Incremental };
+    Mode mode = Mode::Keep;        // the last G90 or G91 of the block
+    bool present[3] = {false, false, false};  // a finite A, B, C value
+    double word[3] = {0, 0, 0};
+    bool carriageReturn = false;   // a CR not part of the line end
+};
 
 class NcModalState {
 public:
@@ -24,7 +35,12 @@ public:
     //   the block has none, to its previous value.
     // - A value beyond the double range counts as no word, and an incremental
     //   sum beyond it keeps the previous value: the pose is always finite.
-    const AxisAngles& Apply(std::string_view block);
+    const AxisAngles& Apply(std::string_view block) { return Apply(Read(block)); }
+
+    // The two halves of Apply: reading a block depends on nothing before it,
+    // applying its words does.
+    static NcBlockWords Read(std::string_view block);
+    const AxisAngles& Apply(const NcBlockWords& words);
 
     const AxisAngles& Pose() const { return pose_; }
     // Whether the last block held a carriage return (one not part of its
