@@ -393,14 +393,21 @@ void ProgramPlot::DrawTicks(QPainter& painter, const Lane& lane, const QRect& bo
     }
     // Ticks at round values, as many as fit one above the other, none over
     // a limit's label.
-    const double step = TickStep(lane.high - lane.low, std::max(1, box.height() / (2 * textHeight)), InDegrees(lane.slot));
+    double step = TickStep(lane.high - lane.low, std::max(1, box.height() / (2 * textHeight)), InDegrees(lane.slot));
+    // A lane too low for two ticks at that step still shows its scale: a
+    // round value below its top as well as zero, as a reader of the feed or
+    // the tilt needs to know how high a line runs.
+    if (step > (lane.high - lane.low) / 2 && box.height() >= textHeight)
+        step = TickStep((lane.high - lane.low) / 2.5, 1, InDegrees(lane.slot));
+    double lastLabelY = -1e9;
     const int decimals = DecimalsOf(step);
     for (double value = std::ceil(lane.low / step) * step; value <= lane.high; value += step) {
         const double y = yOf(value);
         if (!labels.contains(QPoint(0, static_cast<int>(y)))) continue;
         const bool nearLimit = std::any_of(limitYs.begin(), limitYs.end(),
                                            [&](double limitY) { return std::abs(limitY - y) < 1.25 * textHeight; });
-        if (nearLimit) continue;
+        if (nearLimit || std::abs(y - lastLabelY) < textHeight) continue;
+        lastLabelY = y;
         painter.setPen(kGrid);
         painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
         painter.setPen(Qt::black);

@@ -4,6 +4,7 @@
 // the readout of a motion under the mouse; and the plot and the table as
 // their picture exports write them.
 //   kinecalc_check_screenshots MACHINE METHOD FILE OUT_PREFIX [FINDING [HOLD_SECONDS]]
+// MACHINE is a catalogue row or an own machine's file (NAME.json).
 // With HOLD_SECONDS the zoomed window stays open that long, for a picture of
 // the whole screen taken from outside (window frame and all).
 // With SCREENSHOT_SYNTHETIC_TRAVEL set, made-up positions, feeds and their
@@ -11,6 +12,8 @@
 // lanes of X, Y, Z and the feed.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -22,6 +25,8 @@
 #include "calculator/windows/form_program_check.h"
 #include "calculator/windows/program_check_command.h"
 #include "calculator/windows/program_plot.h"
+#include "machines/machine_files.h"
+#include "machines/own_machine.h"
 #include "program/path_text.h"
 #include "synthetic_travel.h"
 
@@ -46,13 +51,23 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: kinecalc_check_screenshots MACHINE METHOD FILE OUT_PREFIX [FINDING [HOLD_SECONDS]]\n", stderr);
         return 2;
     }
-    const int machine = std::atoi(argv[1]);
+    const std::string machineArgument = argv[1];
     const int method = std::atoi(argv[2]);
     const QString prefix = QString::fromLocal8Bit(argv[4]);
     const int finding = argc > 5 ? std::atoi(argv[5]) : 0;
     const int hold = argc > 6 ? std::atoi(argv[6]) : 0;
 
-    const std::shared_ptr<const kinecalc::Machine> chosen(&kinecalc::BuiltInMachine(machine), [](const kinecalc::Machine*) {});
+    std::shared_ptr<const kinecalc::Machine> chosen;
+    if (machineArgument.ends_with(".json")) {
+        const kinecalc::MachineLoad load = kinecalc::LoadMachineFiles({kinecalc::PathFromUtf8(argv[1])});
+        if (load.machines.empty()) {
+            std::fputs("the machine file does not load\n", stderr);
+            return 2;
+        }
+        chosen = std::make_shared<kinecalc::OwnMachine>(load.machines[0]);
+    } else {
+        chosen.reset(&kinecalc::BuiltInMachine(std::atoi(argv[1])), [](const kinecalc::Machine*) {});
+    }
     QWidget* opened = nullptr;
     if (qEnvironmentVariableIsSet("SCREENSHOT_SYNTHETIC_TRAVEL")) {
         auto result = std::make_shared<kinecalc::check::CheckResult>();
