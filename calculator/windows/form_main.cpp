@@ -73,6 +73,7 @@ TFormMain::TFormMain(QWidget* parent)
     ConnectHandlers();
     ConnectKeyboard();
     FormCreate();
+    AddLanguageMenu();
     FitTextsToFonts();
 
     // Fixed single frame, sized to its contents, centred on the desktop.
@@ -263,9 +264,11 @@ void TFormMain::TabControlMethodsChange() {
     for (QLineEdit* angle : {ui->E1, ui->E2, ui->E3}) angle->setReadOnly(!anglesToVector);
     for (QLineEdit* aux : {ui->E11, ui->E22, ui->E33}) aux->setVisible(!anglesToVector);
     for (QLineEdit* vector : {ui->E4, ui->E5, ui->E6}) vector->setReadOnly(anglesToVector);
-    ui->BitBtnFile->setText(anglesToVector ? QStringLiteral("Загрузить УП") : QStringLiteral("Загрузить CLSF"));
+    ui->BitBtnFile->setText(FileButtonText());
     Solve(MachineIndex(), m);
 }
+
+QString TFormMain::FileButtonText() const { return MethodIndex() == 0 ? tr("Загрузить УП") : tr("Загрузить CLSF"); }
 
 void TFormMain::BitBtnRunClick() { Solve(MachineIndex(), MethodIndex()); }
 

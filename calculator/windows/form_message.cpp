@@ -52,6 +52,15 @@ TFormMessage::TFormMessage(QWidget* main) : QMainWindow(main, Qt::Tool), ui(std:
 
 TFormMessage::~TFormMessage() = default;
 
+// A language chosen in the main window's menu; the lines stay as written.
+void TFormMessage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        ui->ToolButton1->setIconText(ui->ToolButton1->text());
+    }
+    QMainWindow::changeEvent(event);
+}
+
 void TFormMessage::RestorePlace(const QByteArray& geometry) {
     if (!restoreGeometry(geometry)) return;
     placed_ = true;

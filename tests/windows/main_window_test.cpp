@@ -12,6 +12,7 @@
 #include "calculator/windows/svg_pixmap.h"
 #include "engine/catalogue.h"
 #include "tests/expected_axis_summaries.h"
+#include "language_scope.h"
 #include "window_fixture.h"
 
 namespace kinecalc::test {
@@ -199,30 +200,35 @@ TEST_F(MainWindowTest, MachineChangeShowsTheMachineAndCalculatesNothing) {
 }
 
 // In the desktop's font every text fits its control and every control lies
-// inside its parent, for every machine's axis names and both methods.
+// inside its parent, for every machine's axis names and both methods, in
+// either language.
 TEST_F(MainWindowTest, NothingIsClippedForAnyMachineOrMethod) {
-    for (int method : {0, 1}) {
-        SelectMethod(method);
-        for (int machine = 0; machine < MachineCount; ++machine) {
-            SelectMachine(machine);
-            for (QWidget* widget : ui->TabControlMachine->findChildren<QWidget*>()) {
-                if (widget->isHidden() || widget->parentWidget() == ui->StatusBarMes) continue;
-                if (qobject_cast<QLineEdit*>(widget) == nullptr && qobject_cast<QLabel*>(widget) == nullptr &&
-                    qobject_cast<QAbstractButton*>(widget) == nullptr)
-                    continue;
-                const std::string name = widget->objectName().toStdString() + " machine " +
-                                         std::to_string(machine) + " method " + std::to_string(method);
-                EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry())) << name;
-                if (widget == ui->ImageMachine || qobject_cast<QLineEdit*>(widget) != nullptr) continue;
-                if (widget->objectName().startsWith(QLatin1String("Button"))) continue;  // drawn signs
-                if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->text().isEmpty()) {
-                    // A picture-only button: its picture inside the frame.
-                    EXPECT_LE(button->iconSize().width() + 4, button->width()) << name;
-                    EXPECT_LE(button->iconSize().height() + 4, button->height()) << name;
-                    continue;
+    for (Language language : {Language::Russian, Language::English}) {
+        LanguageScope scope(language);
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        for (int method : {0, 1}) {
+            SelectMethod(method);
+            for (int machine = 0; machine < MachineCount; ++machine) {
+                SelectMachine(machine);
+                for (QWidget* widget : ui->TabControlMachine->findChildren<QWidget*>()) {
+                    if (widget->isHidden() || widget->parentWidget() == ui->StatusBarMes) continue;
+                    if (qobject_cast<QLineEdit*>(widget) == nullptr && qobject_cast<QLabel*>(widget) == nullptr &&
+                        qobject_cast<QAbstractButton*>(widget) == nullptr)
+                        continue;
+                    const std::string name = widget->objectName().toStdString() + " machine " +
+                                             std::to_string(machine) + " method " + std::to_string(method);
+                    EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry())) << name;
+                    if (widget == ui->ImageMachine || qobject_cast<QLineEdit*>(widget) != nullptr) continue;
+                    if (widget->objectName().startsWith(QLatin1String("Button"))) continue;  // drawn signs
+                    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->text().isEmpty()) {
+                        // A picture-only button: its picture inside the frame.
+                        EXPECT_LE(button->iconSize().width() + 4, button->width()) << name;
+                        EXPECT_LE(button->iconSize().height() + 4, button->height()) << name;
+                        continue;
+                    }
+                    EXPECT_LE(widget->sizeHint().width(), widget->width()) << name;
+                    EXPECT_LE(widget->sizeHint().height(), widget->height() + 2) << name;
                 }
-                EXPECT_LE(widget->sizeHint().width(), widget->width()) << name;
-                EXPECT_LE(widget->sizeHint().height(), widget->height() + 2) << name;
             }
         }
     }
