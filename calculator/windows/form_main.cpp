@@ -13,6 +13,7 @@
 #include "calculator/windows/menu_bar_style.h"
 #include "calculator/windows/svg_pixmap.h"
 #include "calculator/windows/widget_fit.h"
+#include "calculator/windows/window_places.h"
 #include "engine/machine.h"
 #include "machines/machine_registry.h"
 #include "ui_form_main.h"
@@ -21,6 +22,7 @@ namespace kinecalc {
 
 namespace {
 const QSize kClientSize(789, 401);
+const QMargins kTypicalFrame(4, 30, 4, 4);
 const QSize kMachinePictureSize(240, 270);
 const QSize kRunGlyphSize(32, 32);
 const QColor kAbsentAxisColor(255, 0, 0);
@@ -76,11 +78,14 @@ TFormMain::TFormMain(QWidget* parent)
     AddLanguageMenu();
     FitTextsToFonts();
 
-    // Fixed single frame, sized to its contents, centred on the desktop.
+    // Fixed single frame, sized to its contents, centred on the desktop, or
+    // higher where the message window needs the room below it. The frame is
+    // not known before the window is shown: a typical one stands in for it.
     ui->TabControlMachine->setFixedSize(kClientSize);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
+    if (const QScreen* desktop = screen())
+        move(MainWindowFirstPlace(size().grownBy(kTypicalFrame), desktop->availableGeometry()));
     ui->BitBtnRun->setFocus();
 }
 

@@ -17,7 +17,7 @@ namespace kinecalc {
 
 namespace {
 // Size of the window on the screen, frame included, when it first opens.
-const QSize kFrameSize(498, 217);
+const QSize kFrameSize = MessageWindowFirstSize();
 // Ample time for a window manager to frame and show both windows, in ms.
 constexpr int kFramingTime = 5000;
 
