@@ -29,6 +29,7 @@
 #include "calculator/windows/form_main.h"
 #include "calculator/windows/form_message.h"
 #include "calculator/windows/language.h"
+#include "calculator/windows/x11_window_type.h"
 #include "ui_form_main.h"
 
 namespace {
@@ -236,6 +237,10 @@ int main(int argc, char* argv[]) {
             ok &= Save(about, folder, QStringLiteral("about_window"));
             // Framed as the window manager shows it: a close button only.
             ok &= SaveScreen(folder, QStringLiteral("screen_about"));
+            const std::optional<bool> minimise = kinecalc::WindowManagerOffersMinimise(*about);
+            std::printf("about window: %s\n", !minimise ? "minimising not known"
+                                              : *minimise ? "CAN BE MINIMISED" : "cannot be minimised");
+            ok &= minimise != true;
             about->close();
         }
     });
