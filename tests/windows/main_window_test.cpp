@@ -128,13 +128,19 @@ TEST_F(MainWindowTest, MenuAndHintsCarryTheirTexts) {
     EXPECT_FALSE(ui->N1->icon().isNull());
     EXPECT_FALSE(ui->N2->icon().isNull());
     const QList<QAction*> options = ui->N3->actions();
-    ASSERT_EQ(options.size(), 5);
+    ASSERT_EQ(options.size(), 6);
     EXPECT_TRUE(options[0]->isSeparator());
     EXPECT_EQ(options[1], ui->N5);
     EXPECT_TRUE(options[2]->isSeparator());
     // Then the own machines' two items.
     EXPECT_EQ(options[3]->text(), QStringLiteral("Открыть папку станков"));
     EXPECT_EQ(options[4]->text(), QStringLiteral("Перечитать станки"));
+    // And the language, a choice of the two named each in itself.
+    ASSERT_NE(options[5]->menu(), nullptr);
+    EXPECT_EQ(options[5]->text(), QStringLiteral("Язык"));
+    QStringList languages;
+    for (const QAction* language : options[5]->menu()->actions()) languages << language->text();
+    EXPECT_EQ(languages, QStringList({QStringLiteral("Русский"), QStringLiteral("English")}));
 
     EXPECT_EQ(ui->E3->toolTip(), QStringLiteral("Угол C"));
     EXPECT_EQ(ui->E22->toolTip(), QStringLiteral("вспомогательный угол B"));
