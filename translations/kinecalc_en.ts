@@ -382,14 +382,6 @@ double-click: the lane at full height.</translation>
         <source>Таблица в CSV...</source>
         <translation>Table to CSV...</translation>
     </message>
-    <message>
-        <source>ход линейной оси</source>
-        <translation>linear axis travel</translation>
-    </message>
-    <message>
-        <source>скорость оси</source>
-        <translation>axis speed</translation>
-    </message>
 </context>
 <context>
     <name>kinecalc::ProgramPlot</name>
@@ -408,6 +400,18 @@ double-click: the lane at full height.</translation>
     <message>
         <source>достижимая</source>
         <translation>reachable</translation>
+    </message>
+    <message>
+        <source>наклон</source>
+        <translation>tilt</translation>
+    </message>
+    <message>
+        <source>стр. %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>движения %1 – %2 из %3</source>
+        <translation>motions %1 – %2 of %3</translation>
     </message>
 </context>
 <context>
@@ -472,6 +476,120 @@ A file dropped on the window with Ctrl or Shift is checked too.</translation>
     <message>
         <source>подача %1 мм/мин, достижимая %2 мм/мин</source>
         <translation>feed %1 mm/min, reachable %2 mm/min</translation>
+    </message>
+    <message>
+        <source>весь файл</source>
+        <translation>whole file</translation>
+    </message>
+    <message>
+        <source>за пределом хода</source>
+        <translation>over the travel limit</translation>
+    </message>
+    <message>
+        <source>скачки</source>
+        <translation>flips</translation>
+    </message>
+    <message>
+        <source>полюс</source>
+        <translation>pole</translation>
+    </message>
+    <message>
+        <source>недостижимо</source>
+        <translation>unreachable</translation>
+    </message>
+    <message>
+        <source>вырожденный вектор</source>
+        <translation>degenerate vector</translation>
+    </message>
+    <message>
+        <source>число не прочитано</source>
+        <translation>number not read</translation>
+    </message>
+    <message>
+        <source>система координат (MSYS)</source>
+        <translation>coordinate system (MSYS)</translation>
+    </message>
+    <message>
+        <source>не понято</source>
+        <translation>not understood</translation>
+    </message>
+    <message>
+        <source>движения не распознаны</source>
+        <translation>motions not recognised</translation>
+    </message>
+    <message>
+        <source>ход линейной оси</source>
+        <translation>linear axis travel</translation>
+    </message>
+    <message>
+        <source>скорость оси</source>
+        <translation>axis speed</translation>
+    </message>
+    <message>
+        <source>Проверка программы — %1</source>
+        <translation>Program check — %1</translation>
+    </message>
+    <message>
+        <source>Проверка программы</source>
+        <translation>Program check</translation>
+    </message>
+    <message>
+        <source>График в PNG</source>
+        <translation>Plot to PNG</translation>
+    </message>
+    <message>
+        <source>Таблица в PNG</source>
+        <translation>Table to PNG</translation>
+    </message>
+    <message>
+        <source>Таблица в CSV</source>
+        <translation>Table to CSV</translation>
+    </message>
+    <message>
+        <source>Углы в CSV</source>
+        <translation>Angles to CSV</translation>
+    </message>
+    <message>
+        <source>УП</source>
+        <translation>NC program</translation>
+    </message>
+    <message>
+        <source>  %1: от %2° до %3°, путь %4°.</source>
+        <translation>  %1: from %2° to %3°, travel %4°.</translation>
+    </message>
+    <message>
+        <source>  Находок нет.</source>
+        <translation>  No findings.</translation>
+    </message>
+    <message>
+        <source>  Находки: %1.</source>
+        <translation>  Findings: %1.</translation>
+    </message>
+    <message>
+        <source>Строка %1: %2
+</source>
+        <translation>Line %1: %2
+</translation>
+    </message>
+    <message>
+        <source>наклон = %1</source>
+        <translation>tilt = %1</translation>
+    </message>
+    <message>
+        <source>Это файл проверяемой программы, он не будет заменён:
+%1</source>
+        <translation>This is the file of the program being checked; it will not be replaced:
+%1</translation>
+    </message>
+    <message>
+        <source>Таблица слишком длинна для картинки: сохраните её в CSV.</source>
+        <translation>The table is too long for a picture: save it as CSV.</translation>
+    </message>
+    <message>
+        <source>Невозможно записать файл:
+%1</source>
+        <translation>Cannot write the file:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -377,14 +377,6 @@ Ctrl+колесо над дорожкой: масштаб по высоте; Ctr
         <source>Таблица в CSV...</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>ход линейной оси</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>скорость оси</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>kinecalc::ProgramPlot</name>
@@ -402,6 +394,18 @@ Ctrl+колесо над дорожкой: масштаб по высоте; Ctr
     </message>
     <message>
         <source>достижимая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>наклон</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>стр. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>движения %1 – %2 из %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -465,6 +469,117 @@ Ctrl+колесо над дорожкой: масштаб по высоте; Ctr
     </message>
     <message>
         <source>подача %1 мм/мин, достижимая %2 мм/мин</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>весь файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>за пределом хода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>скачки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>полюс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>недостижимо</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вырожденный вектор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>число не прочитано</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>система координат (MSYS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не понято</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>движения не распознаны</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ход линейной оси</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>скорость оси</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверка программы — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверка программы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График в PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Таблица в PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Таблица в CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Углы в CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>УП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  %1: от %2° до %3°, путь %4°.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Находок нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Находки: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Строка %1: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>наклон = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Это файл проверяемой программы, он не будет заменён:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Таблица слишком длинна для картинки: сохраните её в CSV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно записать файл:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
