@@ -146,6 +146,19 @@ TFormProgramCheck::TFormProgramCheck(std::shared_ptr<const check::CheckResult> r
 
 TFormProgramCheck::~TFormProgramCheck() = default;
 
+// The form's texts and those the window makes; the option fields keep what
+// is typed in them, the table and the plot what they show.
+void TFormProgramCheck::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setWindowTitle(tr("Проверка программы — %1").arg(Title()));
+        ShowOptionHints();
+        FillSummary();
+        ui->Plot->update();
+    }
+    QWidget::changeEvent(event);
+}
+
 QWidget* TFormProgramCheck::PlotWidget() const { return ui->Plot; }
 
 QString TFormProgramCheck::Title() const {
@@ -157,11 +170,7 @@ void TFormProgramCheck::FillOptions() {
     // Positions and feeds need the machine's geometry: without it the row
     // stays, greyed, and says why.
     const MachineGeometry* geometry = machine_->Geometry();
-    const bool enabled = geometry != nullptr || result_->hasGeometry;
-    ui->WidgetOptions->setEnabled(enabled);
-    if (!enabled)
-        ui->WidgetOptions->setToolTip(tr("Длина инструмента, ноль и TCP нужны для положений линейных осей и подач: "
-                                         "у станка нет геометрии в файле станка."));
+    ui->WidgetOptions->setEnabled(geometry != nullptr || result_->hasGeometry);
     ui->EditToolLength->setText(PlainNumber(options_.toolLength));
     ui->CheckTcpStart->setChecked(options_.tcpStart);
     // The machine file's zero shows greyed in empty fields: empty means it.
@@ -171,6 +180,15 @@ void TFormProgramCheck::FillOptions() {
         edits[i]->setPlaceholderText(PlainNumber(fileOrigin[i]));
         edits[i]->setText(options_.origin ? PlainNumber((*options_.origin)[i]) : QString());
     }
+    ShowOptionHints();
+}
+
+void TFormProgramCheck::ShowOptionHints() {
+    if (!ui->WidgetOptions->isEnabled())
+        ui->WidgetOptions->setToolTip(tr("Длина инструмента, ноль и TCP нужны для положений линейных осей и подач: "
+                                         "у станка нет геометрии в файле станка."));
+    const MachineGeometry* geometry = machine_->Geometry();
+    const Vec3 fileOrigin = geometry != nullptr ? geometry->origin : Vec3{0, 0, 0};
     ui->LabelOrigin->setToolTip(tr("Пусто: ноль из файла станка (X %1, Y %2, Z %3)")
                                     .arg(PlainNumber(fileOrigin[0]), PlainNumber(fileOrigin[1]), PlainNumber(fileOrigin[2])));
 }
