@@ -59,6 +59,31 @@
         <source>%1 мм/мин, предел %2 мм/мин</source>
         <translation>%1 mm/min, limit %2 mm/min</translation>
     </message>
+    <message>
+        <source>Ошибок и предупреждений нет</source>
+        <translation>No errors or warnings</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ошибок</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errors</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n предупреждений</source>
+        <translation>
+            <numerusform>%n warning</numerusform>
+            <numerusform>%n warnings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n движений</source>
+        <translation>
+            <numerusform>%n motion</numerusform>
+            <numerusform>%n motions</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

@@ -58,6 +58,34 @@
         <source>%1 мм/мин, предел %2 мм/мин</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ошибок и предупреждений нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ошибок</source>
+        <translation>
+            <numerusform>%n ошибка</numerusform>
+            <numerusform>%n ошибки</numerusform>
+            <numerusform>%n ошибок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n предупреждений</source>
+        <translation>
+            <numerusform>%n предупреждение</numerusform>
+            <numerusform>%n предупреждения</numerusform>
+            <numerusform>%n предупреждений</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n движений</source>
+        <translation>
+            <numerusform>%n движение</numerusform>
+            <numerusform>%n движения</numerusform>
+            <numerusform>%n движений</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QProgressDialog</name>

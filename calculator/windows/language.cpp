@@ -69,8 +69,9 @@ bool ApplyLanguage(Language language) {
     RemoveTranslator(qtTranslator);
     current = language;
     bool complete = true;
-    // The sources hold the Russian texts: the Russian translation is all
-    // but empty, and a text missing from it shows as written.
+    // The sources hold the Russian texts: the Russian translation carries
+    // only the forms of the counts, and a text missing from it shows as
+    // written.
     programTranslator = new QTranslator(QCoreApplication::instance());
     if (programTranslator->load(QStringLiteral(":/i18n/kinecalc_%1.qm").arg(LanguageCode(language))))
         QCoreApplication::installTranslator(programTranslator);
@@ -88,11 +89,5 @@ bool ApplyLanguage(Language language) {
 }
 
 Language CurrentLanguage() { return current; }
-
-void RemoveLanguage() {
-    RemoveTranslator(programTranslator);
-    RemoveTranslator(qtTranslator);
-    current = Language::Russian;
-}
 
 }  // namespace kinecalc

@@ -36,8 +36,5 @@ std::optional<Language> LanguageArgument(const QStringList& arguments, QString& 
 // Needs the QApplication; returns false when a translation was missing.
 bool ApplyLanguage(Language language);
 Language CurrentLanguage();
-// Removes both translations: the texts of the sources and Qt's English, as
-// before the first ApplyLanguage (the tests start there).
-void RemoveLanguage();
 
 }  // namespace kinecalc

@@ -1,5 +1,5 @@
-// The windows in one language for the length of a test; after it, the texts
-// of the sources again, with no translation installed, as the suite starts.
+// The windows in one language for the length of a test; after it, Russian
+// again, as the suite starts (qt_test_main.cpp).
 #pragma once
 
 #include <QApplication>
@@ -16,7 +16,7 @@ public:
         QApplication::processEvents();
     }
     ~LanguageScope() {
-        RemoveLanguage();
+        ApplyLanguage(Language::Russian);
         QApplication::processEvents();
     }
     LanguageScope(const LanguageScope&) = delete;
