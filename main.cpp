@@ -2,17 +2,17 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QSettings>
-#include <QTranslator>
 
 #include "batch/interrupt_cleanup.h"
 #include "calculator/windows/display_check.h"
 #include "calculator/windows/form_main.h"
 #include "calculator/windows/form_message.h"
-#include "calculator/windows/qt_translations.h"
+#include "calculator/windows/language.h"
 #include "calculator/windows/window_places.h"
 
 namespace {
@@ -57,14 +57,21 @@ int main(int argc, char* argv[]) {
     // Qt has set the process to the user's locale; the C library's number
     // conversions keep the point all the same, whoever calls them.
     std::setlocale(LC_NUMERIC, "C");
-    QTranslator qtTranslations;
-    if (kinecalc::LoadQtTranslations(qtTranslations)) Application::installTranslator(&qtTranslations);
+    // The language before any window: the menu's choice of an earlier run,
+    // else the system's; --language for this run only.
+    QSettings settings;
+    QString languageError;
+    const std::optional<kinecalc::Language> language = kinecalc::LanguageArgument(Application::arguments(), languageError);
+    if (!languageError.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(languageError));
+        return 2;
+    }
+    kinecalc::ApplyLanguage(language.value_or(kinecalc::SavedLanguage(settings)));
     try {
         kinecalc::TFormMain FormMain;
         kinecalc::TFormMessage FormMessage(&FormMain);
         // The places first: the faults of machine files read at start-up
         // show the message window as soon as it is set.
-        QSettings settings;
         kinecalc::RestoreWindowPlaces(settings, FormMain, FormMessage);
         FormMain.SetMessageWindow(&FormMessage);
         FormMain.show();

@@ -80,14 +80,14 @@ void DialogBatchUi::ShowMessage(const std::string& text) {
 
 void DialogBatchUi::Inform(const std::string& text) {
     CloseProgress();
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Информация"), FromUtf8(text), QMessageBox::Yes,
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("DialogBatchUi", "Информация"), FromUtf8(text), QMessageBox::Yes,
                     parent_);
     box.exec();
 }
 
 bool DialogBatchUi::ConfirmOverwrite(const std::string& text) {
     CloseProgress();
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Подтверждение"), FromUtf8(text),
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("DialogBatchUi", "Подтверждение"), FromUtf8(text),
                     QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(QMessageBox::Yes);
     // Escape or the title-bar close button count as No, never as leave to overwrite.
@@ -124,7 +124,7 @@ RecodeProgress DialogBatchUi::Progress() {
     CloseProgress();
     // The dialog's own Cancel button, in the language of Qt's translations.
     progress_ = std::make_unique<QProgressDialog>(parent_);
-    progress_->setLabelText(QStringLiteral("Перекодирование файла..."));
+    progress_->setLabelText(QCoreApplication::translate("DialogBatchUi", "Перекодирование файла..."));
     progress_->setRange(0, kProgressSteps);
     progress_->setWindowModality(Qt::ApplicationModal);
     progress_->setMinimumDuration(kProgressShowAfterMs);

@@ -9,6 +9,7 @@
 #include "calculator/windows/jpeg_image.h"
 #include "calculator/windows/svg_pixmap.h"
 #include "calculator/windows/widget_fit.h"
+#include "calculator/windows/x11_window_type.h"
 #include "ui_form_about.h"
 
 namespace kinecalc {
@@ -100,6 +101,10 @@ TFormAbout::TFormAbout(QWidget* parent)
     ui->Label2->move(centre - ui->Label2->width() / 2, ui->Label2->y());
 
     setFixedSize(kPictureSize);
+    // A close button only: minimised, this modal window hid the whole program
+    // with nothing left to bring it back from. The hints above do that on
+    // Windows; X11 window managers go by the window's type.
+    MarkAsCloseOnlyWindow(*this);
     if (parent != nullptr) move(parent->window()->frameGeometry().center() - rect().center());
 }
 

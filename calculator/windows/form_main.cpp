@@ -13,6 +13,7 @@
 #include "calculator/windows/menu_bar_style.h"
 #include "calculator/windows/svg_pixmap.h"
 #include "calculator/windows/widget_fit.h"
+#include "calculator/windows/window_places.h"
 #include "engine/machine.h"
 #include "machines/machine_registry.h"
 #include "ui_form_main.h"
@@ -21,6 +22,7 @@ namespace kinecalc {
 
 namespace {
 const QSize kClientSize(789, 401);
+const QMargins kTypicalFrame(4, 30, 4, 4);
 const QSize kMachinePictureSize(240, 270);
 const QSize kRunGlyphSize(32, 32);
 const QColor kAbsentAxisColor(255, 0, 0);
@@ -73,13 +75,17 @@ TFormMain::TFormMain(QWidget* parent)
     ConnectHandlers();
     ConnectKeyboard();
     FormCreate();
+    AddLanguageMenu();
     FitTextsToFonts();
 
-    // Fixed single frame, sized to its contents, centred on the desktop.
+    // Fixed single frame, sized to its contents, centred on the desktop, or
+    // higher where the message window needs the room below it. The frame is
+    // not known before the window is shown: a typical one stands in for it.
     ui->TabControlMachine->setFixedSize(kClientSize);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
+    if (const QScreen* desktop = screen())
+        move(MainWindowFirstPlace(size().grownBy(kTypicalFrame), desktop->availableGeometry()));
     ui->BitBtnRun->setFocus();
 }
 
@@ -263,9 +269,11 @@ void TFormMain::TabControlMethodsChange() {
     for (QLineEdit* angle : {ui->E1, ui->E2, ui->E3}) angle->setReadOnly(!anglesToVector);
     for (QLineEdit* aux : {ui->E11, ui->E22, ui->E33}) aux->setVisible(!anglesToVector);
     for (QLineEdit* vector : {ui->E4, ui->E5, ui->E6}) vector->setReadOnly(anglesToVector);
-    ui->BitBtnFile->setText(anglesToVector ? QStringLiteral("Загрузить УП") : QStringLiteral("Загрузить CLSF"));
+    ui->BitBtnFile->setText(FileButtonText());
     Solve(MachineIndex(), m);
 }
+
+QString TFormMain::FileButtonText() const { return MethodIndex() == 0 ? tr("Загрузить УП") : tr("Загрузить CLSF"); }
 
 void TFormMain::BitBtnRunClick() { Solve(MachineIndex(), MethodIndex()); }
 

@@ -82,6 +82,8 @@ public:
     std::shared_ptr<const Machine> CurrentMachineShared() const;
 
 protected:
+    // A language chosen in the menu: every text again, in that language.
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -92,6 +94,12 @@ private:
     void ConnectHandlers();
     void ConnectKeyboard();
     void AddProgramCheckCommand();
+    void TranslateProgramCheckCommand();
+    void AddLanguageMenu();
+    void TranslateLanguageMenu();
+    void TranslateOwnMachineCommands();
+    void Retranslate();
+    QString FileButtonText() const;
     int MachineIndex() const;
     int MethodIndex() const;
     void AddOwnMachineTabs();

@@ -41,6 +41,11 @@ std::string FindingLine(MachineFinding finding) {
 
 }  // namespace
 
+void TFormMain::TranslateOwnMachineCommands() {
+    findChild<QAction*>(QStringLiteral("ActionOpenMachineFolder"))->setText(tr("Открыть папку станков"));
+    findChild<QAction*>(QStringLiteral("ActionReloadMachines"))->setText(tr("Перечитать станки"));
+}
+
 const Machine& TFormMain::CurrentMachine() const {
     const int i = MachineIndex();
     return machines_->At(machines_->IsIndex(i) ? i : MachineNoneIndex);
@@ -58,8 +63,10 @@ void TFormMain::SetMachineFolder(const std::filesystem::path& folder) {
 
 void TFormMain::AddOwnMachineTabs() {
     if (ui->N3->actions().size() <= 3) {
-        ui->N3->addAction(QStringLiteral("Открыть папку станков"), this, &TFormMain::OpenMachineFolder);
-        ui->N3->addAction(QStringLiteral("Перечитать станки"), this, &TFormMain::ReloadMachines);
+        ui->N3->addAction(QString(), this, &TFormMain::OpenMachineFolder)
+            ->setObjectName(QStringLiteral("ActionOpenMachineFolder"));
+        ui->N3->addAction(QString(), this, &TFormMain::ReloadMachines)->setObjectName(QStringLiteral("ActionReloadMachines"));
+        TranslateOwnMachineCommands();
     }
     if (machineFolder_.empty()) machineFolder_ = UserMachineFolder();
     const MachineLoad load = LoadMachineFiles(MachineFilesIn(machineFolder_));

@@ -13,16 +13,22 @@
 namespace kinecalc {
 
 void TFormMain::AddProgramCheckCommand() {
-    auto* button = new QPushButton(QStringLiteral("Проверка программы"), ui->BitBtnFile->parentWidget());
+    auto* button = new QPushButton(ui->BitBtnFile->parentWidget());
     button->setObjectName(QStringLiteral("ButtonProgramCheck"));
-    button->setToolTip(QStringLiteral("Проверить всю УП или CLSF на выбранном станке: пределы хода, скачки осей, "
-                                      "полюс; график и таблица находок.\nФайл, брошенный на окно с Ctrl или Shift, "
-                                      "тоже проверяется."));
     // Right of the one-line input's caption, clear of the batch button's note, the
     // suppress box and the auxiliary angle fields of either method.
     button->setGeometry(279, 142, 180, 22);
     button->show();
     connect(button, &QPushButton::clicked, this, &TFormMain::ButtonProgramCheckClick);
+    TranslateProgramCheckCommand();
+}
+
+void TFormMain::TranslateProgramCheckCommand() {
+    auto* button = findChild<QPushButton*>(QStringLiteral("ButtonProgramCheck"));
+    button->setText(tr("Проверка программы"));
+    button->setToolTip(tr("Проверить всю УП или CLSF на выбранном станке: пределы хода, скачки осей, "
+                          "полюс; график и таблица находок.\nФайл, брошенный на окно с Ctrl или Shift, "
+                          "тоже проверяется."));
 }
 
 void TFormMain::ButtonProgramCheckClick() { RunProgramCheckForFile({}); }

@@ -17,7 +17,7 @@ namespace kinecalc {
 
 namespace {
 // Size of the window on the screen, frame included, when it first opens.
-const QSize kFrameSize(498, 217);
+const QSize kFrameSize = MessageWindowFirstSize();
 // Ample time for a window manager to frame and show both windows, in ms.
 constexpr int kFramingTime = 5000;
 
@@ -51,6 +51,15 @@ TFormMessage::TFormMessage(QWidget* main) : QMainWindow(main, Qt::Tool), ui(std:
 }
 
 TFormMessage::~TFormMessage() = default;
+
+// A language chosen in the main window's menu; the lines stay as written.
+void TFormMessage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        ui->ToolButton1->setIconText(ui->ToolButton1->text());
+    }
+    QMainWindow::changeEvent(event);
+}
 
 void TFormMessage::RestorePlace(const QByteArray& geometry) {
     if (!restoreGeometry(geometry)) return;

@@ -40,7 +40,7 @@ constexpr int kTallestTablePicture = 30000;
 enum Column { ColumnLines, ColumnSeverity, ColumnKind, ColumnAxis, ColumnValue, ColumnDetail };
 
 QString LinesText(const check::Finding& finding) {
-    if (finding.line == 0) return QStringLiteral("весь файл");  // a finding of the whole file (no motions)
+    if (finding.line == 0) return QCoreApplication::translate("kinecalc::TFormProgramCheck", "весь файл");  // a finding of the whole file (no motions)
     if (finding.lastLine == finding.line) return QString::number(finding.line);
     return QStringLiteral("%1–%2").arg(finding.line).arg(finding.lastLine);
 }
@@ -58,9 +58,17 @@ QColor SeverityTint(check::Severity severity) {
 
 // How each kind is counted in the summary line.
 const char* const kSummaryKindNames[check::FindingKindCount] = {
-    "за пределом хода", "скачки", "полюс", "недостижимо", "вырожденный вектор", "число не прочитано",
-    "система координат (MSYS)", "не понято", "движения не распознаны",
-    QT_TRANSLATE_NOOP("TFormProgramCheck", "ход линейной оси"), QT_TRANSLATE_NOOP("TFormProgramCheck", "скорость оси")};
+    QT_TRANSLATE_NOOP("kinecalc::TFormProgramCheck", "за пределом хода"),
+    QT_TRANSLATE_NOOP("kinecalc::TFormProgramCheck", "скачки"),
+    QT_TRANSLATE_NOOP("kinecalc::TFormProgramCheck", "полюс"),
+    QT_TRANSLATE_NOOP("kinecalc::TFormProgramCheck", "недостижимо"),
+    QT_TRANSLATE_NOOP("kinecalc::TFormProgramCheck", "вырожденный вектор"),
+    QT_TRANSLATE_NOOP("kinecalc::TFormProgramCheck", "число не прочитано"),
+    QT_TRANSLATE_NOOP("kinecalc::TFormProgramCheck", "система координат (MSYS)"),
+    QT_TRANSLATE_NOOP("kinecalc::TFormProgramCheck", "не понято"),
+    QT_TRANSLATE_NOOP("kinecalc::TFormProgramCheck", "движения не распознаны"),
+    QT_TRANSLATE_NOOP("kinecalc::TFormProgramCheck", "ход линейной оси"),
+    QT_TRANSLATE_NOOP("kinecalc::TFormProgramCheck", "скорость оси")};
 
 // A length as the options row shows it: no trailing zeros, the point.
 QString PlainNumber(double value) { return QString::number(value, 'g', 12); }
@@ -93,7 +101,7 @@ TFormProgramCheck::TFormProgramCheck(std::shared_ptr<const check::CheckResult> r
       index_(std::move(index)), source_(std::move(source)), machine_(std::move(machine)), options_(options) {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Проверка программы — %1").arg(Title()));
+    setWindowTitle(tr("Проверка программы — %1").arg(Title()));
     ui->SourceText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QFont bold = ui->LabelHeadline->font();
     bold.setBold(true);
@@ -124,19 +132,32 @@ TFormProgramCheck::TFormProgramCheck(std::shared_ptr<const check::CheckResult> r
     connect(ui->ButtonShowAll, &QPushButton::clicked, ui->Plot, &ProgramPlot::ShowAll);
     connect(ui->ButtonRecheck, &QPushButton::clicked, this, [this] {
         const QString error = Recheck();
-        if (!error.isEmpty()) QMessageBox::warning(this, QStringLiteral("Проверка программы"), error);
+        if (!error.isEmpty()) QMessageBox::warning(this, tr("Проверка программы"), error);
     });
     connect(ui->ButtonPlotPng, &QPushButton::clicked, this,
-            [this] { AskAndSave(QStringLiteral("График в PNG"), QStringLiteral("PNG (*.png)"), ExportKind::PlotPng); });
+            [this] { AskAndSave(tr("График в PNG"), QStringLiteral("PNG (*.png)"), ExportKind::PlotPng); });
     connect(ui->ButtonTablePng, &QPushButton::clicked, this,
-            [this] { AskAndSave(QStringLiteral("Таблица в PNG"), QStringLiteral("PNG (*.png)"), ExportKind::TablePng); });
+            [this] { AskAndSave(tr("Таблица в PNG"), QStringLiteral("PNG (*.png)"), ExportKind::TablePng); });
     connect(ui->ButtonTableCsv, &QPushButton::clicked, this,
-            [this] { AskAndSave(QStringLiteral("Таблица в CSV"), QStringLiteral("CSV (*.csv)"), ExportKind::TableCsv); });
+            [this] { AskAndSave(tr("Таблица в CSV"), QStringLiteral("CSV (*.csv)"), ExportKind::TableCsv); });
     connect(ui->ButtonAnglesCsv, &QPushButton::clicked, this,
-            [this] { AskAndSave(QStringLiteral("Углы в CSV"), QStringLiteral("CSV (*.csv)"), ExportKind::AnglesCsv); });
+            [this] { AskAndSave(tr("Углы в CSV"), QStringLiteral("CSV (*.csv)"), ExportKind::AnglesCsv); });
 }
 
 TFormProgramCheck::~TFormProgramCheck() = default;
+
+// The form's texts and those the window makes; the option fields keep what
+// is typed in them, the table and the plot what they show.
+void TFormProgramCheck::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setWindowTitle(tr("Проверка программы — %1").arg(Title()));
+        ShowOptionHints();
+        FillSummary();
+        ui->Plot->update();
+    }
+    QWidget::changeEvent(event);
+}
 
 QWidget* TFormProgramCheck::PlotWidget() const { return ui->Plot; }
 
@@ -149,11 +170,7 @@ void TFormProgramCheck::FillOptions() {
     // Positions and feeds need the machine's geometry: without it the row
     // stays, greyed, and says why.
     const MachineGeometry* geometry = machine_->Geometry();
-    const bool enabled = geometry != nullptr || result_->hasGeometry;
-    ui->WidgetOptions->setEnabled(enabled);
-    if (!enabled)
-        ui->WidgetOptions->setToolTip(tr("Длина инструмента, ноль и TCP нужны для положений линейных осей и подач: "
-                                         "у станка нет геометрии в файле станка."));
+    ui->WidgetOptions->setEnabled(geometry != nullptr || result_->hasGeometry);
     ui->EditToolLength->setText(PlainNumber(options_.toolLength));
     ui->CheckTcpStart->setChecked(options_.tcpStart);
     // The machine file's zero shows greyed in empty fields: empty means it.
@@ -163,6 +180,15 @@ void TFormProgramCheck::FillOptions() {
         edits[i]->setPlaceholderText(PlainNumber(fileOrigin[i]));
         edits[i]->setText(options_.origin ? PlainNumber((*options_.origin)[i]) : QString());
     }
+    ShowOptionHints();
+}
+
+void TFormProgramCheck::ShowOptionHints() {
+    if (!ui->WidgetOptions->isEnabled())
+        ui->WidgetOptions->setToolTip(tr("Длина инструмента, ноль и TCP нужны для положений линейных осей и подач: "
+                                         "у станка нет геометрии в файле станка."));
+    const MachineGeometry* geometry = machine_->Geometry();
+    const Vec3 fileOrigin = geometry != nullptr ? geometry->origin : Vec3{0, 0, 0};
     ui->LabelOrigin->setToolTip(tr("Пусто: ноль из файла станка (X %1, Y %2, Z %3)")
                                     .arg(PlainNumber(fileOrigin[0]), PlainNumber(fileOrigin[1]), PlainNumber(fileOrigin[2])));
 }
@@ -224,13 +250,13 @@ void TFormProgramCheck::FillSummary() {
     const check::CheckSummary& summary = result_->summary;
     QString text = QStringLiteral("%1, %2: %3.")
                        .arg(QString::fromStdString(result_->machine),
-                            result_->kind == check::ProgramKind::Nc ? QStringLiteral("УП") : QStringLiteral("CLSF"),
+                            result_->kind == check::ProgramKind::Nc ? tr("УП") : QStringLiteral("CLSF"),
                             MotionsText(summary.motions));
     // An axis that never moved has no range to tell.
     for (int slot = 0; slot < check::AxisSlots && summary.motions > 0; ++slot) {
         if (!result_->axes[slot].present) continue;
         const check::AxisSummary& axis = summary.axes[slot];
-        text += QStringLiteral("  %1: от %2° до %3°, путь %4°.")
+        text += tr("  %1: от %2° до %3°, путь %4°.")
                     .arg(QString::fromStdString(result_->axes[slot].name),
                          QString::fromStdString(check::DegreesText(axis.min)),
                          QString::fromStdString(check::DegreesText(axis.max)),
@@ -241,7 +267,7 @@ void TFormProgramCheck::FillSummary() {
         if (summary.counts[kind] == 0) continue;
         kinds << QStringLiteral("%1 %2").arg(tr(kSummaryKindNames[kind])).arg(summary.counts[kind]);
     }
-    text += kinds.isEmpty() ? QStringLiteral("  Находок нет.") : QStringLiteral("  Находки: %1.").arg(kinds.join(QStringLiteral(", ")));
+    text += kinds.isEmpty() ? tr("  Находок нет.") : tr("  Находки: %1.").arg(kinds.join(QStringLiteral(", ")));
     ui->LabelSummary->setText(text);
 }
 
@@ -304,13 +330,13 @@ void TFormProgramCheck::ShowHover(long long motion, QPoint) {
     }
     const check::PlotMotion& m = result_->plot[static_cast<std::uint64_t>(motion)];
     const std::vector<std::string> lines = check::ReadSourceLines(source_, index_, m.line, 1);
-    QString text = QStringLiteral("Строка %1: %2\n").arg(m.line).arg(
+    QString text = tr("Строка %1: %2\n").arg(m.line).arg(
         lines.empty() ? QString() : QString::fromUtf8(lines[0].data(), static_cast<int>(lines[0].size())).left(120));
     for (int slot = 0; slot < check::AxisSlots; ++slot) {
         if (!result_->axes[slot].present) continue;
         text += QStringLiteral("%1 = %2   ").arg(QString::fromStdString(result_->axes[slot].name), DegreesLabel(m.axis[slot], 3));
     }
-    text += QStringLiteral("наклон = %1").arg(DegreesLabel(m.tilt, 3));
+    text += tr("наклон = %1").arg(DegreesLabel(m.tilt, 3));
     if (result_->hasGeometry && result_->travel.Size() == result_->plot.Size()) {
         const check::PlotTravel& t = result_->travel[static_cast<std::uint64_t>(motion)];
         QStringList positions;
@@ -334,20 +360,20 @@ QString TFormProgramCheck::Export(ExportKind kind, const QString& chosen) const 
     const bool png = kind == ExportKind::PlotPng || kind == ExportKind::TablePng;
     const QString path = WithExtension(chosen, png ? QStringLiteral(".png") : QStringLiteral(".csv"));
     if (IsSameFile(path, source_))
-        return QStringLiteral("Это файл проверяемой программы, он не будет заменён:\n%1").arg(path);
+        return tr("Это файл проверяемой программы, он не будет заменён:\n%1").arg(path);
     bool written = false;
     switch (kind) {
     case ExportKind::PlotPng: written = SavePlotPng(path); break;
     case ExportKind::TablePng: {
         const QImage picture = TablePicture();
-        if (picture.isNull()) return QStringLiteral("Таблица слишком длинна для картинки: сохраните её в CSV.");
+        if (picture.isNull()) return tr("Таблица слишком длинна для картинки: сохраните её в CSV.");
         written = SaveImage(picture, path);
         break;
     }
     case ExportKind::TableCsv: written = SaveTableCsv(path); break;
     case ExportKind::AnglesCsv: written = SaveAnglesCsv(path); break;
     }
-    return written ? QString() : QStringLiteral("Невозможно записать файл:\n%1").arg(path);
+    return written ? QString() : tr("Невозможно записать файл:\n%1").arg(path);
 }
 
 bool TFormProgramCheck::SavePlotPng(const QString& path) const { return SaveImage(ui->Plot->Picture(Title()), path); }

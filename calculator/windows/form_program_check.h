@@ -54,8 +54,13 @@ public:
     bool SaveTableCsv(const QString& path) const;
     bool SaveAnglesCsv(const QString& path) const;
 
+protected:
+    // A language chosen in the main window's menu: the window's texts again.
+    void changeEvent(QEvent* event) override;
+
 private:
     void FillOptions();
+    void ShowOptionHints();
     // The row's options over the current ones; the first field that is not
     // a number is named in `error`.
     bool ReadOptions(check::CheckOptions& options, QString& error) const;

@@ -27,18 +27,18 @@ QWidget* RunProgramCheck(QWidget* parent, std::shared_ptr<const Machine> machine
                          const check::CheckOptions& options) {
     const bool nc = method == 0;
     if (machine->RotaryAxisCount() == 0) {
-        QMessageBox::information(parent, QStringLiteral("Проверка программы"),
-                                 QStringLiteral("У станка «%1» нет поворотных осей: проверять нечего. "
-                                                "Выберите станок с поворотными осями.")
+        QMessageBox::information(parent, QCoreApplication::translate("ProgramCheckCommand", "Проверка программы"),
+                                 QCoreApplication::translate("ProgramCheckCommand", "У станка «%1» нет поворотных осей: проверять нечего. "
+                                                                                    "Выберите станок с поворотными осями.")
                                      .arg(QString::fromUtf8(machine->Name().data(), static_cast<int>(machine->Name().size()))));
         return nullptr;
     }
     std::string chosen = path;
     if (chosen.empty()) {
-        const QString filter = nc ? QStringLiteral("УП (*.UP *.up *.DAT *.dat *.MPF *.mpf *.PTP *.ptp *.TXT *.txt "
-                                                   "*.NC *.nc *.NGC *.ngc);;Все файлы (*)")
-                                  : QStringLiteral("CLSF (*.CLS *.cls *.CLSF *.clsf);;Все файлы (*)");
-        const QString file = QFileDialog::getOpenFileName(parent, QStringLiteral("Проверка программы"), QString(), filter);
+        const QString filter = nc ? QCoreApplication::translate("ProgramCheckCommand", "УП (*.UP *.up *.DAT *.dat *.MPF *.mpf *.PTP *.ptp *.TXT *.txt "
+                                                                                   "*.NC *.nc *.NGC *.ngc);;Все файлы (*)")
+                                  : QCoreApplication::translate("ProgramCheckCommand", "CLSF (*.CLS *.cls *.CLSF *.clsf);;Все файлы (*)");
+        const QString file = QFileDialog::getOpenFileName(parent, QCoreApplication::translate("ProgramCheckCommand", "Проверка программы"), QString(), filter);
         if (file.isEmpty()) return nullptr;
         chosen = file.toStdString();
     }
@@ -62,7 +62,7 @@ QWidget* RunProgramCheck(QWidget* parent, std::shared_ptr<const Machine> machine
 bool CheckUnderProgress(QWidget* parent, const Machine& machine, const std::filesystem::path& source,
                         check::ProgramKind kind, const check::CheckOptions& options, check::CheckResult& result,
                         check::SourceIndex& index) {
-    QProgressDialog progress(QStringLiteral("Проверка программы..."), QCoreApplication::translate("QProgressDialog", "Cancel"), 0, kProgressSteps,
+    QProgressDialog progress(QCoreApplication::translate("ProgramCheckCommand", "Проверка программы..."), QCoreApplication::translate("QProgressDialog", "Cancel"), 0, kProgressSteps,
                              parent);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(kProgressShowAfterMs);
@@ -88,13 +88,13 @@ bool CheckUnderProgress(QWidget* parent, const Machine& machine, const std::file
     if (status == RecodeCancelled) return false;
     if (status == RecodeOutOfMemory) {
         result = check::CheckResult();
-        QMessageBox::warning(parent, QStringLiteral("Проверка программы"),
+        QMessageBox::warning(parent, QCoreApplication::translate("ProgramCheckCommand", "Проверка программы"),
                              QString::fromStdString(OutOfMemoryText(details.failedLine)));
         return false;
     }
     if (status != 0) {
-        QMessageBox::warning(parent, QStringLiteral("Проверка программы"),
-                             QStringLiteral("Невозможно прочитать файл:\n%1").arg(QString::fromStdString(PathToUtf8(source))));
+        QMessageBox::warning(parent, QCoreApplication::translate("ProgramCheckCommand", "Проверка программы"),
+                             QCoreApplication::translate("ProgramCheckCommand", "Невозможно прочитать файл:\n%1").arg(QString::fromStdString(PathToUtf8(source))));
         return false;
     }
     return true;

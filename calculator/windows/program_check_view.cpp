@@ -1,6 +1,7 @@
 #include "calculator/windows/program_check_view.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <system_error>
 
@@ -13,7 +14,6 @@
 #include "calculator/windows/window_places.h"
 #include "batch/temporary_file.h"
 #include "check/finding_text.h"
-#include "number_text/count_text.h"
 #include "program/path_text.h"
 
 namespace kinecalc {
@@ -27,10 +27,19 @@ bool FilterShows(SeverityFilter filter, check::Severity severity) {
     return true;
 }
 
+namespace {
+// Qt's plural forms take an int; no program has more motions than that.
+int CountArgument(std::uint64_t count) { return static_cast<int>(std::min<std::uint64_t>(count, INT_MAX)); }
+}  // namespace
+
 QString HeadlineText(const check::SeverityCounts& counts) {
-    if (counts.errors == 0 && counts.warnings == 0) return QStringLiteral("Ошибок и предупреждений нет");
-    return QString::fromStdString(RussianCount(counts.errors, "ошибка", "ошибки", "ошибок") + ", " +
-                                  RussianCount(counts.warnings, "предупреждение", "предупреждения", "предупреждений"));
+    if (counts.errors == 0 && counts.warnings == 0)
+        return QCoreApplication::translate("ProgramCheckView", "Ошибок и предупреждений нет");
+    // The forms of each language's counts are in its translation (Russian
+    // has three): the sources hold one text for all.
+    return QCoreApplication::translate("ProgramCheckView", "%n ошибок", nullptr, CountArgument(counts.errors)) +
+           QStringLiteral(", ") +
+           QCoreApplication::translate("ProgramCheckView", "%n предупреждений", nullptr, CountArgument(counts.warnings));
 }
 
 QString FindingKindText(const check::Finding& finding) {
@@ -40,7 +49,7 @@ QString FindingKindText(const check::Finding& finding) {
 QString SeverityText(check::Severity severity) { return QString::fromUtf8(check::SeverityTitle(severity)); }
 
 QString MotionsText(std::uint64_t motions) {
-    return QString::fromStdString(RussianCount(motions, "движение", "движения", "движений"));
+    return QCoreApplication::translate("ProgramCheckView", "%n движений", nullptr, CountArgument(motions));
 }
 
 QString DegreesLabel(double value, int decimals) {

@@ -151,7 +151,7 @@ void ProgramPlot::PrepareLanes() {
 
 QString ProgramPlot::LaneName(int lane) const {
     const int slot = lanes_[lane].slot;
-    if (slot == kTiltLane) return QStringLiteral("наклон");
+    if (slot == kTiltLane) return tr("наклон");
     if (slot == kFeedLane) return tr("подача, мм/мин");
     if (slot >= check::LinearAxisBase) return tr("%1, мм").arg(LinearAxisName(*result_, slot - check::LinearAxisBase));
     return QString::fromStdString(result_->axes[slot].name);
@@ -340,9 +340,9 @@ void ProgramPlot::Paint(QPainter& painter, bool hover) const {
             return static_cast<std::uint64_t>(std::clamp(std::llround(m), 0LL, static_cast<long long>(plot.Size()) - 1));
         };
         const QRect strip(area.left(), area.bottom() + 3, area.width(), kBottomMargin - 4);
-        const QString firstLine = QStringLiteral("стр. %1").arg(plot[index(first_ + 0.5)].line);
-        const QString lastLine = QStringLiteral("стр. %1").arg(plot[index(last_ - 0.5)].line);
-        const QString motions = QStringLiteral("движения %1 – %2 из %3")
+        const QString firstLine = tr("стр. %1").arg(plot[index(first_ + 0.5)].line);
+        const QString lastLine = tr("стр. %1").arg(plot[index(last_ - 0.5)].line);
+        const QString motions = tr("движения %1 – %2 из %3")
                                     .arg(index(first_ + 0.5) + 1)
                                     .arg(index(last_ - 0.5) + 1)
                                     .arg(plot.Size());

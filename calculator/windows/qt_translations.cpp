@@ -1,12 +1,13 @@
 #include "calculator/windows/qt_translations.h"
 
 #include <QLibraryInfo>
+#include <QString>
 #include <QTranslator>
 
 namespace kinecalc {
 
-bool LoadQtTranslations(QTranslator& translator) {
-    return translator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+bool LoadQtTranslations(QTranslator& translator, const QString& languageCode) {
+    return translator.load(QStringLiteral("qtbase_") + languageCode, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 }  // namespace kinecalc

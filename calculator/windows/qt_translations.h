@@ -1,13 +1,15 @@
-// Qt's own texts (dialog buttons, the file dialog, the edit menus) in Russian,
-// the language of every other word of the program, whatever the user's locale.
+// Qt's own texts (dialog buttons, the file dialog, the edit menus) in the
+// language of every other word of the program, whatever the user's locale.
 #pragma once
 
+class QString;
 class QTranslator;
 
 namespace kinecalc {
 
-// Loads Qt's Russian translations from Qt's translation folder into
-// `translator`; false when they are not installed (Qt then speaks English).
-bool LoadQtTranslations(QTranslator& translator);
+// Loads Qt's translations for `languageCode` ("ru") from Qt's translation
+// folder into `translator`; false when they are not installed (Qt then
+// speaks English).
+bool LoadQtTranslations(QTranslator& translator, const QString& languageCode);
 
 }  // namespace kinecalc

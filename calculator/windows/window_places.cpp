@@ -19,6 +19,16 @@ constexpr int kTitleBarAllowance = 40;
 constexpr int kBorderAllowance = 8;
 }  // namespace
 
+QSize MessageWindowFirstSize() { return {498, 217}; }
+
+QPoint MainWindowFirstPlace(const QSize& mainFrame, const QRect& available) {
+    const QPoint centred = available.center() - QRect(QPoint(), mainFrame).center();
+    const QSize message = MessageWindowFirstSize();
+    if (mainFrame.width() + message.width() <= available.width()) return centred;
+    const int topWithMessageBelow = available.bottom() + 1 - mainFrame.height() - message.height();
+    return {centred.x(), std::max(available.top(), std::min(centred.y(), topWithMessageBelow))};
+}
+
 QRect UnframedWindowReach(const QRect& client) {
     // The frame's corner kept: the frame grows right and down by its whole
     // width and height; the client's kept: it grows by one side on each.

@@ -12,6 +12,16 @@ namespace kinecalc {
 
 class TFormMessage;
 
+// The outer size of the message window when it first opens.
+QSize MessageWindowFirstSize();
+
+// The top-left corner of the main window's outer rectangle at its first
+// showing, for the outer size `mainFrame` on the screen area `available`:
+// centred, and where the message window would then have neither room on its
+// right nor its whole height below it, raised (up to the top of the screen)
+// so that it opens below the main window, not over its lower part.
+QPoint MainWindowFirstPlace(const QSize& mainFrame, const QRect& available);
+
 // The outer rectangle of the message window at its first showing, of outer
 // size `size`, beside the main window's outer rectangle `mainFrame` on the
 // screen area `available`: to its right where there is room, else below it,

@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include "calculator/windows/form_program_check.h"
+#include "calculator/windows/language.h"
 #include "calculator/windows/program_check_command.h"
 #include "calculator/windows/program_plot.h"
 #include "machines/machine_files.h"
@@ -47,6 +48,8 @@ bool Save(QWidget* window, const QString& path) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The windows in the language of the caller's locale, as the program opens them.
+    kinecalc::ApplyLanguage(kinecalc::SystemLanguage());
     if (argc < 5) {
         std::fputs("usage: kinecalc_check_screenshots MACHINE METHOD FILE OUT_PREFIX [FINDING [HOLD_SECONDS]]\n", stderr);
         return 2;

@@ -78,7 +78,7 @@ TEST(FileNameTest, TheExtensionIsFoundWhateverItsCase) {
 // Russian, as every other word of the program.
 TEST(QtTranslationsTest, TheDialogsSpeakRussian) {
     QTranslator translator;
-    if (!LoadQtTranslations(translator)) GTEST_SKIP() << "Qt's Russian translations are not installed";
+    if (!LoadQtTranslations(translator, QStringLiteral("ru"))) GTEST_SKIP() << "Qt's Russian translations are not installed";
     QApplication::installTranslator(&translator);
     const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
     DialogBatchUi dialogs(nullptr, {});

@@ -12,6 +12,7 @@
 #include "calculator/windows/svg_pixmap.h"
 #include "engine/catalogue.h"
 #include "tests/expected_axis_summaries.h"
+#include "language_scope.h"
 #include "window_fixture.h"
 
 namespace kinecalc::test {
@@ -127,13 +128,19 @@ TEST_F(MainWindowTest, MenuAndHintsCarryTheirTexts) {
     EXPECT_FALSE(ui->N1->icon().isNull());
     EXPECT_FALSE(ui->N2->icon().isNull());
     const QList<QAction*> options = ui->N3->actions();
-    ASSERT_EQ(options.size(), 5);
+    ASSERT_EQ(options.size(), 6);
     EXPECT_TRUE(options[0]->isSeparator());
     EXPECT_EQ(options[1], ui->N5);
     EXPECT_TRUE(options[2]->isSeparator());
     // Then the own machines' two items.
     EXPECT_EQ(options[3]->text(), QStringLiteral("Открыть папку станков"));
     EXPECT_EQ(options[4]->text(), QStringLiteral("Перечитать станки"));
+    // And the language, a choice of the two named each in itself.
+    ASSERT_NE(options[5]->menu(), nullptr);
+    EXPECT_EQ(options[5]->text(), QStringLiteral("Язык"));
+    QStringList languages;
+    for (const QAction* language : options[5]->menu()->actions()) languages << language->text();
+    EXPECT_EQ(languages, QStringList({QStringLiteral("Русский"), QStringLiteral("English")}));
 
     EXPECT_EQ(ui->E3->toolTip(), QStringLiteral("Угол C"));
     EXPECT_EQ(ui->E22->toolTip(), QStringLiteral("вспомогательный угол B"));
@@ -199,30 +206,35 @@ TEST_F(MainWindowTest, MachineChangeShowsTheMachineAndCalculatesNothing) {
 }
 
 // In the desktop's font every text fits its control and every control lies
-// inside its parent, for every machine's axis names and both methods.
+// inside its parent, for every machine's axis names and both methods, in
+// either language.
 TEST_F(MainWindowTest, NothingIsClippedForAnyMachineOrMethod) {
-    for (int method : {0, 1}) {
-        SelectMethod(method);
-        for (int machine = 0; machine < MachineCount; ++machine) {
-            SelectMachine(machine);
-            for (QWidget* widget : ui->TabControlMachine->findChildren<QWidget*>()) {
-                if (widget->isHidden() || widget->parentWidget() == ui->StatusBarMes) continue;
-                if (qobject_cast<QLineEdit*>(widget) == nullptr && qobject_cast<QLabel*>(widget) == nullptr &&
-                    qobject_cast<QAbstractButton*>(widget) == nullptr)
-                    continue;
-                const std::string name = widget->objectName().toStdString() + " machine " +
-                                         std::to_string(machine) + " method " + std::to_string(method);
-                EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry())) << name;
-                if (widget == ui->ImageMachine || qobject_cast<QLineEdit*>(widget) != nullptr) continue;
-                if (widget->objectName().startsWith(QLatin1String("Button"))) continue;  // drawn signs
-                if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->text().isEmpty()) {
-                    // A picture-only button: its picture inside the frame.
-                    EXPECT_LE(button->iconSize().width() + 4, button->width()) << name;
-                    EXPECT_LE(button->iconSize().height() + 4, button->height()) << name;
-                    continue;
+    for (Language language : {Language::Russian, Language::English}) {
+        LanguageScope scope(language);
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        for (int method : {0, 1}) {
+            SelectMethod(method);
+            for (int machine = 0; machine < MachineCount; ++machine) {
+                SelectMachine(machine);
+                for (QWidget* widget : ui->TabControlMachine->findChildren<QWidget*>()) {
+                    if (widget->isHidden() || widget->parentWidget() == ui->StatusBarMes) continue;
+                    if (qobject_cast<QLineEdit*>(widget) == nullptr && qobject_cast<QLabel*>(widget) == nullptr &&
+                        qobject_cast<QAbstractButton*>(widget) == nullptr)
+                        continue;
+                    const std::string name = widget->objectName().toStdString() + " machine " +
+                                             std::to_string(machine) + " method " + std::to_string(method);
+                    EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry())) << name;
+                    if (widget == ui->ImageMachine || qobject_cast<QLineEdit*>(widget) != nullptr) continue;
+                    if (widget->objectName().startsWith(QLatin1String("Button"))) continue;  // drawn signs
+                    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->text().isEmpty()) {
+                        // A picture-only button: its picture inside the frame.
+                        EXPECT_LE(button->iconSize().width() + 4, button->width()) << name;
+                        EXPECT_LE(button->iconSize().height() + 4, button->height()) << name;
+                        continue;
+                    }
+                    EXPECT_LE(widget->sizeHint().width(), widget->width()) << name;
+                    EXPECT_LE(widget->sizeHint().height(), widget->height() + 2) << name;
                 }
-                EXPECT_LE(widget->sizeHint().width(), widget->width()) << name;
-                EXPECT_LE(widget->sizeHint().height(), widget->height() + 2) << name;
             }
         }
     }

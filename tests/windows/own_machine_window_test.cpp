@@ -76,7 +76,7 @@ TEST_F(OwnMachineWindowTest, ReloadFollowsTheFolder) {
     main.ReloadMachines();
     EXPECT_EQ(ui->TabControlMachine->count(), MachineCount);
     EXPECT_EQ(ui->TabControlMachine->currentIndex(), MachineNoneIndex);
-    EXPECT_EQ(ui->N3->actions().size(), 5) << "the two machine items are added once";
+    EXPECT_EQ(ui->N3->actions().size(), 6) << "the two machine items are added once";
 }
 
 // Every axis a machine drives is drawn in its slot's colour, the spherical

@@ -8,6 +8,7 @@
 
 #include "calculator/windows/program_check_view.h"
 #include "calculator/windows/window_places.h"
+#include "language_scope.h"
 #include "program/path_text.h"
 
 namespace kinecalc::test {
@@ -59,6 +60,22 @@ TEST(ProgramCheckViewTest, HeadlineCountsErrorsAndWarningsNotNotes) {
     const check::SeverityCounts counts = CountSeverities(findings({Severity::Note, Severity::Error, Severity::Note}));
     EXPECT_EQ(counts.notes, 2u);
     EXPECT_EQ(counts.errors, 1u);
+}
+
+// The counts take each language's forms from its translation: Russian has
+// three (above), English two.
+TEST(ProgramCheckViewTest, CountsInEnglishTakeTheEnglishForms) {
+    LanguageScope english(Language::English);
+    const struct {
+        std::uint64_t motions;
+        const char* text;
+    } motions[] = {{1, "1 motion"}, {2, "2 motions"}, {21, "21 motions"}, {0, "0 motions"}};
+    for (const auto& c : motions) EXPECT_EQ(MotionsText(c.motions).toStdString(), c.text);
+    check::SeverityCounts counts;
+    EXPECT_EQ(HeadlineText(counts).toStdString(), "No errors or warnings");
+    counts.errors = 1;
+    counts.warnings = 5;
+    EXPECT_EQ(HeadlineText(counts).toStdString(), "1 error, 5 warnings");
 }
 
 TEST(ProgramCheckViewTest, TextsAreRussianWithTheirUnits) {

@@ -33,6 +33,7 @@
 #include "machines/own_machine.h"
 #include "program/path_text.h"
 #include "synthetic_travel.h"
+#include "language_scope.h"
 #include "window_fixture.h"
 
 namespace kinecalc::test {
@@ -61,6 +62,28 @@ protected:
     QTemporaryDir dir;
     QString path;
 };
+
+// Open while the language changes: its captions and summary change, what
+// is typed in its option fields stays.
+TEST_F(ProgramCheckWindowTest, FollowsTheLanguageWhileOpen) {
+    TFormProgramCheck* window = Open();
+    ASSERT_NE(window, nullptr);
+    const QString russianTitle = window->windowTitle();
+    auto* summary = window->findChild<QLabel*>(QStringLiteral("LabelSummary"));
+    const QString russianSummary = summary->text();
+    auto* toolLength = window->findChild<QLineEdit*>(QStringLiteral("EditToolLength"));
+    toolLength->setText(QStringLiteral("123.5"));
+    {
+        LanguageScope english(Language::English);
+        EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Program check — part.nc"))) << window->windowTitle().toStdString();
+        EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("ButtonShowAll"))->text(), QStringLiteral("Whole program"));
+        EXPECT_TRUE(summary->text().contains(QStringLiteral("Findings: over the travel limit 1"))) << summary->text().toStdString();
+    }
+    EXPECT_EQ(window->windowTitle(), russianTitle);
+    EXPECT_EQ(summary->text(), russianSummary);
+    EXPECT_EQ(toolLength->text(), QStringLiteral("123.5"));
+    window->close();
+}
 
 TEST_F(ProgramCheckWindowTest, TableListsEveryFinding) {
     TFormProgramCheck* window = Open();

@@ -7,6 +7,7 @@
 // scripts/screenshots under Xvfb with a window manager.
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include <QApplication>
 #include <QDir>
@@ -22,13 +23,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 #include <QWindow>
 
 #include "calculator/windows/form_about.h"
 #include "calculator/windows/form_main.h"
 #include "calculator/windows/form_message.h"
-#include "calculator/windows/qt_translations.h"
+#include "calculator/windows/language.h"
+#include "calculator/windows/x11_window_type.h"
 #include "ui_form_main.h"
 
 namespace {
@@ -159,8 +160,10 @@ bool BatchRun(kinecalc::TFormMain& main, kinecalc::TFormMessage& message, const 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kinecalc"));
-    QTranslator qtTranslations;
-    if (kinecalc::LoadQtTranslations(qtTranslations)) QApplication::installTranslator(&qtTranslations);
+    // The language of the caller's locale, or --language as the program takes it.
+    QString languageError;
+    const std::optional<kinecalc::Language> language = kinecalc::LanguageArgument(QApplication::arguments(), languageError);
+    kinecalc::ApplyLanguage(language.value_or(kinecalc::SystemLanguage()));
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
     if (!QDir().mkpath(folder.path())) return 2;
 
@@ -234,6 +237,10 @@ int main(int argc, char* argv[]) {
             ok &= Save(about, folder, QStringLiteral("about_window"));
             // Framed as the window manager shows it: a close button only.
             ok &= SaveScreen(folder, QStringLiteral("screen_about"));
+            const std::optional<bool> minimise = kinecalc::WindowManagerOffersMinimise(*about);
+            std::printf("about window: %s\n", !minimise ? "minimising not known"
+                                              : *minimise ? "CAN BE MINIMISED" : "cannot be minimised");
+            ok &= minimise != true;
             about->close();
         }
     });

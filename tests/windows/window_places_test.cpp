@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "calculator/windows/window_places.h"
+#include "language_scope.h"
 #include "window_fixture.h"
 
 namespace kinecalc::test {
@@ -30,8 +31,9 @@ TEST(MessageWindowPlace, BesideTheMainWindowWhereTheScreenHasRoom) {
         {"1024x768", {0, 0, 1024, 768}, {114, 149, 796, 470}, {114, 619, 498, 149}},
         // Below, kept inside the screen on the right.
         {"1024x768 moved", {0, 0, 1024, 768}, {700, 100, 796, 470}, {526, 570, 498, 198}},
-        // Hardly any room anywhere (150 %): a few lines at the bottom of the
-        // screen, over the lower part of the main window.
+        // Hardly any room anywhere (150 %), with a main window placed by
+        // hand: a few lines at the bottom of the screen, over the lower part
+        // of the main window (the main window opens higher: see below).
         {"853x600", {0, 0, 853, 600}, {28, 65, 796, 470}, {28, 480, 498, 120}},
         // The main window low on that screen: above it, clear of its status
         // bar and picture caption.
@@ -42,6 +44,62 @@ TEST(MessageWindowPlace, BesideTheMainWindowWhereTheScreenHasRoom) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(MessageWindowPlace(c.main, kMessageSize, c.available), c.expected) << c.screen;
+}
+
+// At 150 % on a small screen the main window opens high enough for the
+// message window to open below it, covering none of it (its status bar and
+// picture caption least of all), whichever language sizes the texts. Where
+// the screen is lower than the main window and the message window's few
+// lines together, the main window stands at the top and the message window
+// covers no more of it than those lines need.
+TEST_F(WindowTest, AtOneAndAHalfTimesTheMessageWindowOpensClearOfTheMainWindow) {
+    // Openbox's frame at that scale, in the program's pixels.
+    const QMargins frame(1, 14, 1, 1);
+    const struct {
+        const char* screen;
+        QRect available;
+        bool roomForBoth;
+    } screens[] = {
+        {"1280x900 at 150 %", {0, 0, 853, 600}, true},
+        {"1024x768 at 150 %", {0, 0, 683, 512}, false},
+    };
+    for (Language language : {Language::Russian, Language::English}) {
+        LanguageScope scope(language);
+        for (const auto& s : screens) {
+            SCOPED_TRACE(std::string(s.screen) + " " + LanguageCode(language).toStdString());
+            const QSize mainSize = main.size().grownBy(frame);
+            const QRect mainFrame(MainWindowFirstPlace(mainSize, s.available), mainSize);
+            const QRect messageFrame = MessageWindowPlace(mainFrame, MessageWindowFirstSize(), s.available);
+            EXPECT_TRUE(s.available.contains(messageFrame));
+            EXPECT_GE(mainFrame.top(), s.available.top());
+            if (s.roomForBoth) {
+                EXPECT_FALSE(messageFrame.intersects(mainFrame)) << mainFrame.bottom() << " " << messageFrame.top();
+                EXPECT_GE(messageFrame.height(), 120);
+            } else {
+                EXPECT_EQ(mainFrame.top(), s.available.top());
+                EXPECT_LE(mainFrame.bottom() - messageFrame.top(), 120 - (s.available.bottom() - mainFrame.bottom()));
+            }
+        }
+    }
+}
+
+TEST(MainWindowFirstPlace, CentredUnlessTheMessageWindowNeedsTheRoomBelow) {
+    const QSize main(796, 470);
+    const struct {
+        const char* screen;
+        QRect available;
+        QPoint expected;
+    } cases[] = {
+        // Room on the right of it, or its whole height below it: centred.
+        {"1920x1050", {0, 0, 1920, 1050}, {562, 290}},
+        {"1280x1024", {0, 0, 1280, 1024}, {242, 277}},
+        // Raised just enough for the message window's whole height.
+        {"1280x900", {0, 0, 1280, 900}, {242, 213}},
+        // Raised up to the top of the screen, and no further.
+        {"853x600", {0, 0, 853, 600}, {29, 0}},
+        {"second screen", {1920, 30, 1280, 600}, {2162, 30}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MainWindowFirstPlace(main, c.available), c.expected) << c.screen;
 }
 
 // Placed beside a main window not framed yet, the message window stays clear

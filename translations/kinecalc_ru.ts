@@ -1,0 +1,614 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="ru">
+<context>
+    <name>DialogBatchUi</name>
+    <message>
+        <source>Информация</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подтверждение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перекодирование файла...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgramCheckCommand</name>
+    <message>
+        <source>Проверка программы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У станка «%1» нет поворотных осей: проверять нечего. Выберите станок с поворотными осями.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>УП (*.UP *.up *.DAT *.dat *.MPF *.mpf *.PTP *.ptp *.TXT *.txt *.NC *.nc *.NGC *.ngc);;Все файлы (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLSF (*.CLS *.cls *.CLSF *.clsf);;Все файлы (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверка программы...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно прочитать файл:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgramCheckView</name>
+    <message>
+        <source>%1 мм, предел %2 мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 °/мин, предел %2 °/мин</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 мм/мин, предел %2 мм/мин</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибок и предупреждений нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ошибок</source>
+        <translation>
+            <numerusform>%n ошибка</numerusform>
+            <numerusform>%n ошибки</numerusform>
+            <numerusform>%n ошибок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n предупреждений</source>
+        <translation>
+            <numerusform>%n предупреждение</numerusform>
+            <numerusform>%n предупреждения</numerusform>
+            <numerusform>%n предупреждений</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n движений</source>
+        <translation>
+            <numerusform>%n движение</numerusform>
+            <numerusform>%n движения</numerusform>
+            <numerusform>%n движений</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>Об авторах..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kinecalc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>©</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Расчет i,j,k - по заданным углам A,B,C ( и наоборот).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Расчет i,j,k - по заданным углам A,B,C ( и наоборот)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кинематические схемы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Строка описания..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Метод решения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>j=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>k=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>угол A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>угол B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Угол C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вспомогательный угол A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вспомогательный угол B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вспомогательный угол C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Решить...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вычислить...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ввод строки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ввод значений в строку </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(a,b,c   или   i,j,k)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Автозаполнение строки ввода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вычисление длины вектора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Загрузить УП/CLSF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Определение имени УП/CLSF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Алгоритм не проводит проверку на 
+правильность формата файлов.
+ - это целиком лежит на пользователе.....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не показывать &apos;Окно сообщений&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Окно с сообщениями об ошибках не выводиться</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Картинка: bmp- [ 240 x 270 ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Счетчик =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Константа приращения углов (счетчик)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Константа приращения углов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Опции</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закрыть программу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormMessage</name>
+    <message>
+        <source>ToolBar1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стереть...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стереть содержимое окна..</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFormProgramCheck</name>
+    <message>
+        <source>Проверка программы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Показать:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Все</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибки и предупреждения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Только ошибки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Инструмент, мм:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Длина инструмента от базовой точки шпинделя до вершины, мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ноль X, Y, Z:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ноль программы (смещение детали) в координатах станка, мм. Пусто: как в файле станка.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP с начала</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>УП начинается с включённым TCP (G43.4, M128, TRAORI...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверить снова</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверить программу ещё раз с этими длиной инструмента, нулём и TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Колесо мыши: масштаб по движениям; перетаскивание: сдвиг.
+Ctrl+колесо над дорожкой: масштаб по высоте; Ctrl+перетаскивание: сдвиг вверх-вниз;
+двойной щелчок: дорожка во всю высоту.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Строки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Важность</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Находка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ось</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подробно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Строки программы у выбранной находки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вся программа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вся программа, каждая дорожка во всю высоту</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График в PNG...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Углы в CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Таблица в PNG...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Таблица в CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kinecalc::ProgramPlot</name>
+    <message>
+        <source>подача, мм/мин</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>заданная</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>достижимая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>наклон</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>стр. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>движения %1 – %2 из %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kinecalc::TFormMain</name>
+    <message>
+        <source>Загрузить УП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Загрузить CLSF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть папку станков</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перечитать станки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверка программы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверить всю УП или CLSF на выбранном станке: пределы хода, скачки осей, полюс; график и таблица находок.
+Файл, брошенный на окно с Ctrl или Shift, тоже проверяется.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kinecalc::TFormProgramCheck</name>
+    <message>
+        <source>Длина инструмента, ноль и TCP нужны для положений линейных осей и подач: у станка нет геометрии в файле станка.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пусто: ноль из файла станка (X %1, Y %2, Z %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Длина инструмента — не число: «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ноль %1 — не число: «%2»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2 мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ускоренный ход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>подача %1 мм/мин, достижимая %2 мм/мин</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>весь файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>за пределом хода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>скачки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>полюс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>недостижимо</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вырожденный вектор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>число не прочитано</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>система координат (MSYS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не понято</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>движения не распознаны</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ход линейной оси</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>скорость оси</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверка программы — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверка программы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График в PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Таблица в PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Таблица в CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Углы в CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>УП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  %1: от %2° до %3°, путь %4°.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Находок нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Находки: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Строка %1: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>наклон = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Это файл проверяемой программы, он не будет заменён:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Таблица слишком длинна для картинки: сохраните её в CSV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно записать файл:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
