@@ -2,6 +2,7 @@
 
 #include "compare/alignment.h"
 #include "compare/motion_reading.h"
+#include "compare/reading_findings.h"
 
 namespace kinecalc::compare {
 
@@ -9,12 +10,13 @@ int CompareFiles(const Machine& machine, const std::filesystem::path& ncPath, co
                  const check::CheckOptions& readOptions, const CompareOptions& options, CompareResult& result,
                  const PairSink& sink, CompareFile* failed, RecodeDetails* details) {
     MotionList nc, clsf;
-    int status = ReadNcMotions(machine, ncPath, readOptions, nc, details);
+    ReadNotes ncNotes, clsfNotes;
+    int status = ReadNcMotions(machine, ncPath, readOptions, nc, details, &ncNotes);
     if (status != 0) {
         if (failed != nullptr) *failed = CompareFile::Nc;
         return status;
     }
-    status = ReadClsfMotions(clsfPath, readOptions, clsf, details);
+    status = ReadClsfMotions(clsfPath, readOptions, clsf, details, &clsfNotes);
     if (status != 0) {
         if (failed != nullptr) *failed = CompareFile::Clsf;
         return status;
@@ -24,7 +26,9 @@ int CompareFiles(const Machine& machine, const std::filesystem::path& ncPath, co
     result = CompareResult{};
     result.machine = std::string(machine.Name());
     result.memoryBytes = nc.MemoryBytes() + clsf.MemoryBytes() + steps.MemoryBytes() + bandBytes;
-    CollectFindings(nc, clsf, steps, options, sink, result.summary, result.findings);
+    CollectFindings(nc, clsf, steps, options, sink, result.summary, result.findings,
+                    options.keepMotions ? &result.motions : nullptr);
+    AddReadingFindings(ncNotes, clsfNotes, nc, clsf, steps, readOptions, result.findings);
     result.hasTips = result.summary.distancePairs > 0 || machine.Geometry() != nullptr;
     if (failed != nullptr) *failed = CompareFile::None;
     return 0;

@@ -19,6 +19,7 @@ struct CompareResult {
     bool hasTips = false;  // the NC tips are known (TCP on, or the machine has geometry)
     CompareSummary summary;
     std::vector<CompareFinding> findings;
+    check::ChunkedStore<MotionDeviation> motions;  // one for each NC motion, when CompareOptions::keepMotions
     std::uint64_t memoryBytes = 0;  // the motion lists and the alignment's band at their largest
 };
 

@@ -54,7 +54,7 @@ void SetDirection(ComparedMotion& motion, const ToolVector& vector) {
 }  // namespace
 
 int ReadNcMotions(const Machine& machine, const std::filesystem::path& path, const check::CheckOptions& options,
-                  MotionList& list, RecodeDetails* details) {
+                  MotionList& list, RecodeDetails* details, ReadNotes* notes) {
     const MachineGeometry* geometry = machine.Geometry();
     Vec3 origin = {0, 0, 0};
     if (geometry != nullptr) origin = options.origin ? *options.origin : geometry->origin;
@@ -80,11 +80,12 @@ int ReadNcMotions(const Machine& machine, const std::filesystem::path& path, con
         list.motions.PushBack(motion);
         list.rapid.PushBack(block.type == MoveType::Rapid ? 1 : 0);
     });
+    if (notes != nullptr) *notes = reader.Notes();
     return status;
 }
 
 int ReadClsfMotions(const std::filesystem::path& path, const check::CheckOptions& options, MotionList& list,
-                    RecodeDetails* details) {
+                    RecodeDetails* details, ReadNotes* notes) {
     ClsfReader reader(options.frame);
     auto add = [&] {
         const ClsfMove& move = reader.Motion();
@@ -98,6 +99,7 @@ int ReadClsfMotions(const std::filesystem::path& path, const check::CheckOptions
         if (reader.Read(number, text)) add();
     });
     if (status == 0 && reader.Finish()) add();
+    if (notes != nullptr) *notes = reader.Notes();
     return status;
 }
 
