@@ -27,9 +27,12 @@ enum class CompareFile { None, Nc, Clsf };
 
 // readOptions: the check's units, frame, TCP start, tool length and origin.
 // Returns 0, RecodeReadError or RecodeOutOfMemory, failed then naming the
-// file (details its line).
+// file (details its line), or RecodeCancelled when `progress` asked to stop.
+// `progress` counts the bytes of both files read (the alignment after them
+// is not counted).
 int CompareFiles(const Machine& machine, const std::filesystem::path& ncPath, const std::filesystem::path& clsfPath,
                  const check::CheckOptions& readOptions, const CompareOptions& options, CompareResult& result,
-                 const PairSink& sink = {}, CompareFile* failed = nullptr, RecodeDetails* details = nullptr);
+                 const PairSink& sink = {}, CompareFile* failed = nullptr, RecodeDetails* details = nullptr,
+                 const RecodeProgress& progress = {});
 
 }  // namespace kinecalc::compare

@@ -17,14 +17,17 @@ namespace kinecalc::compare {
 // machine; its tip is X, Y, Z with TCP on, and with TCP off the tip the
 // machine's geometry puts there (machine readings origin + X, Y, Z), unknown
 // without geometry. Returns 0, RecodeReadError or RecodeOutOfMemory (a file
-// of more lines than a record holds counts as that too). What the reader
-// could not follow goes to `notes` when given.
+// of more lines than a record holds counts as that too), or RecodeCancelled
+// when `progress` asked to stop. What the reader could not follow goes to
+// `notes` when given.
 int ReadNcMotions(const Machine& machine, const std::filesystem::path& path, const check::CheckOptions& options,
-                  MotionList& list, RecodeDetails* details = nullptr, ReadNotes* notes = nullptr);
+                  MotionList& list, RecodeDetails* details = nullptr, ReadNotes* notes = nullptr,
+                  const RecodeProgress& progress = {});
 
 // Every GOTO, FROM and GOHOME: its point is the tip, its tool vector made a
 // unit direction.
 int ReadClsfMotions(const std::filesystem::path& path, const check::CheckOptions& options, MotionList& list,
-                    RecodeDetails* details = nullptr, ReadNotes* notes = nullptr);
+                    RecodeDetails* details = nullptr, ReadNotes* notes = nullptr,
+                    const RecodeProgress& progress = {});
 
 }  // namespace kinecalc::compare

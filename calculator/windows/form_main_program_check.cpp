@@ -1,10 +1,11 @@
-// The main window's way into the program check: a button beside the batch
-// button and a file dropped with a modifier. The menu stays as it always
-// was.
+// The main window's ways into the program check (a button beside the batch
+// button and a file dropped with a modifier) and into the comparison with
+// CLSF (a button beside it). The menu stays as it always was.
 #include <QPushButton>
 #include <QSettings>
 
 #include "calculator/windows/check_settings.h"
+#include "calculator/windows/compare_command.h"
 #include "calculator/windows/form_main.h"
 #include "calculator/windows/program_check_command.h"
 #include "machines/machine_registry.h"
@@ -23,7 +24,21 @@ void TFormMain::AddProgramCheckCommand() {
     button->setGeometry(279, 142, 180, 22);
     button->show();
     connect(button, &QPushButton::clicked, this, &TFormMain::ButtonProgramCheckClick);
+
+    // The comparison with the CL data: the same machine, an NC program and
+    // the CLSF file it was posted from. Under the batch button's note, between
+    // the caption below the batch button and the message-window box: the row
+    // of the check button has no room left.
+    auto* compare = new QPushButton(tr("Сравнить с CLSF..."), ui->BitBtnFile->parentWidget());
+    compare->setObjectName(QStringLiteral("ButtonCompare"));
+    compare->setToolTip(tr("Сравнить УП с файлом CLSF, из которого она получена: ось инструмента и вершина "
+                           "каждого кадра против движения CLSF; график отклонений и таблица находок."));
+    compare->setGeometry(162, 246, 186, 22);
+    compare->show();
+    connect(compare, &QPushButton::clicked, this, &TFormMain::ButtonCompareClick);
 }
+
+void TFormMain::ButtonCompareClick() { RunCompare(this, CurrentMachineShared()); }
 
 void TFormMain::ButtonProgramCheckClick() { RunProgramCheckForFile({}); }
 
