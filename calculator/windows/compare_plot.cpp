@@ -11,10 +11,9 @@ namespace kinecalc {
 
 namespace {
 
-constexpr int kTopMargin = 6;
+constexpr int kTopMargin = 10;
 constexpr int kBottomMargin = 22;  // the motion numbers
 constexpr int kRightMargin = 8;
-constexpr int kLaneGap = 10;
 constexpr double kFewestShown = 8;
 
 const QColor kCurve(30, 90, 200);
@@ -98,8 +97,10 @@ QRect ComparePlot::PlotArea() const {
 
 QRect ComparePlot::LaneRect(int lane) const {
     const QRect area = PlotArea();
-    const int height = std::max(1, (area.height() - kLaneGap) / LaneCount);
-    return QRect(area.left(), area.top() + lane * (height + kLaneGap), area.width(), height);
+    // The gap holds the value labels of both lanes' edges.
+    const int gap = fontMetrics().height() + 4;
+    const int height = std::max(1, (area.height() - gap) / LaneCount);
+    return QRect(area.left(), area.top() + lane * (height + gap), area.width(), height);
 }
 
 int ComparePlot::YOf(int lane, double value) const {

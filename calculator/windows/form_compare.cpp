@@ -133,6 +133,10 @@ TFormCompare::TFormCompare(std::shared_ptr<const compare::CompareResult> result,
     const QRect place = screen != nullptr ? CheckWindowPlace(screen->availableGeometry(), kPreferredSize)
                                           : QRect(QPoint(0, 0), kPreferredSize);
     setGeometry(place);
+    // The plot the wider part, as in the check window; the table and the
+    // sources share the rest.
+    findChild<QSplitter*>(QStringLiteral("SplitterMain"))->setSizes({place.width() * 3 / 5, place.width() * 2 / 5});
+    findChild<QSplitter*>(QStringLiteral("SplitterSide"))->setSizes({place.height() / 2, place.height() / 2});
     plot_->SetResult(result_, options_);
     FillOptions();
     FillSummary();
@@ -202,8 +206,10 @@ void TFormCompare::BuildLayout() {
     layout->addWidget(row);
 
     auto* main = new QSplitter(Qt::Horizontal, this);
+    main->setObjectName(QStringLiteral("SplitterMain"));
     plot_ = new ComparePlot(main);
     auto* side = new QSplitter(Qt::Vertical, main);
+    side->setObjectName(QStringLiteral("SplitterSide"));
     auto* tablePane = new QWidget(side);
     auto* tableLayout = new QVBoxLayout(tablePane);
     tableLayout->setContentsMargins(0, 0, 0, 0);
@@ -223,20 +229,24 @@ void TFormCompare::BuildLayout() {
     tableLayout->addWidget(table_);
     auto* sources = new QSplitter(Qt::Horizontal, side);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    auto sourcePane = [&](const QString& caption, QPlainTextEdit*& view) {
+    // Short captions: the file names are in the window's title, and a long
+    // one would hold the panes wider than the plot.
+    auto sourcePane = [&](const QString& caption, const std::filesystem::path& path, QPlainTextEdit*& view) {
         auto* pane = new QWidget(sources);
         auto* paneLayout = new QVBoxLayout(pane);
         paneLayout->setContentsMargins(0, 0, 0, 0);
         paneLayout->setSpacing(2);
-        paneLayout->addWidget(new QLabel(caption, pane));
+        auto* label = new QLabel(caption, pane);
+        label->setToolTip(QString::fromStdString(PathToUtf8(path)));
+        paneLayout->addWidget(label);
         view = new QPlainTextEdit(pane);
         view->setReadOnly(true);
         view->setLineWrapMode(QPlainTextEdit::NoWrap);
         view->setFont(fixed);
         paneLayout->addWidget(view);
     };
-    sourcePane(tr("УП: %1").arg(QString::fromStdString(PathToUtf8(nc_.filename()))), ncSource_);
-    sourcePane(tr("CLSF: %1").arg(QString::fromStdString(PathToUtf8(clsf_.filename()))), clsfSource_);
+    sourcePane(tr("УП"), nc_, ncSource_);
+    sourcePane(tr("CLSF"), clsf_, clsfSource_);
     main->setStretchFactor(0, 3);
     main->setStretchFactor(1, 2);
     main->setChildrenCollapsible(false);

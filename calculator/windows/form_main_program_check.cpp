@@ -1,6 +1,9 @@
 // The main window's ways into the program check (a button beside the batch
 // button and a file dropped with a modifier) and into the comparison with
 // CLSF (a button beside it). The menu stays as it always was.
+#include <algorithm>
+
+#include <QFont>
 #include <QPushButton>
 #include <QSettings>
 
@@ -26,14 +29,21 @@ void TFormMain::AddProgramCheckCommand() {
     connect(button, &QPushButton::clicked, this, &TFormMain::ButtonProgramCheckClick);
 
     // The comparison with the CL data: the same machine, an NC program and
-    // the CLSF file it was posted from. Under the batch button's note, between
-    // the caption below the batch button and the message-window box: the row
-    // of the check button has no room left.
+    // the CLSF file it was posted from. Just above the check button, in the
+    // one free place between the third angle's fields and the step field
+    // (the check button's row has no room left); a point smaller than the
+    // page so that its text fits the place.
     auto* compare = new QPushButton(tr("Сравнить с CLSF..."), ui->BitBtnFile->parentWidget());
     compare->setObjectName(QStringLiteral("ButtonCompare"));
     compare->setToolTip(tr("Сравнить УП с файлом CLSF, из которого она получена: ось инструмента и вершина "
                            "каждого кадра против движения CLSF; график отклонений и таблица находок."));
-    compare->setGeometry(162, 246, 186, 22);
+    QFont smaller = compare->font();
+    if (smaller.pointSizeF() > 0)
+        smaller.setPointSizeF(smaller.pointSizeF() - 1);
+    else
+        smaller.setPixelSize(std::max(1, smaller.pixelSize() * 7 / 8));  // the page's fonts are set in pixels
+    compare->setFont(smaller);
+    compare->setGeometry(259, 109, 120, 32);
     compare->show();
     connect(compare, &QPushButton::clicked, this, &TFormMain::ButtonCompareClick);
 }

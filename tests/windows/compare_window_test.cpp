@@ -28,7 +28,7 @@ namespace kinecalc::test {
 namespace {
 
 constexpr int kAcTable = 2;
-constexpr int kPoints = 40;
+constexpr int kPoints = 200;
 // CL motion n is on line 3 + n; NC block n on line 2 + n.
 constexpr int kFirstGotoLine = 3;
 constexpr int kFirstBlockLine = 2;
@@ -177,9 +177,11 @@ TEST_F(CompareWindowTest, ExportsWriteThePlotTheFindingsAndThePairs) {
     const QStringList rows = QString::fromUtf8(findings.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0], QStringLiteral("kind,severity,line,last_line,clsf_line,clsf_last_line,angle,distance,detail"));
-    EXPECT_TRUE(rows[1].startsWith(QStringLiteral("deviation,error,%1,%1,%2,%2,0.5")
-                                       .arg(kFirstBlockLine + 15)
-                                       .arg(kFirstGotoLine + 15)))
+    EXPECT_TRUE(rows[1].startsWith(
+        QStringLiteral("deviation,error,%1,%1,%2,%2,0.49999").arg(kFirstBlockLine + 15).arg(kFirstGotoLine + 15)))
+        << rows[1].toStdString();
+    EXPECT_TRUE(rows[1].endsWith(QStringLiteral("\"ось инструмента отклонена до 0.50000°, вершина — до 0.00000 мм; "
+                                                "CLSF: строка %1\"").arg(kFirstGotoLine + 15)))
         << rows[1].toStdString();
 
     EXPECT_EQ(window->Export(TFormCompare::ExportKind::PairsCsv, dir.filePath(QStringLiteral("pairs"))), QString());
@@ -200,7 +202,8 @@ TEST_F(CompareWindowTest, MainWindowButtonCoversNothingOfThePage) {
     auto* button = main.findChild<QPushButton*>(QStringLiteral("ButtonCompare"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), QStringLiteral("Сравнить с CLSF..."));
-    EXPECT_LE(button->sizeHint().width(), button->width());
+    EXPECT_LE(button->sizeHint().width(), button->width()) << button->sizeHint().width();
+    EXPECT_LE(button->sizeHint().height(), button->height()) << button->sizeHint().height();
     auto* methods = main.findChild<MultiRowTabControl*>(QStringLiteral("TabControlMethods"));
     ASSERT_NE(methods, nullptr);
     for (int method = 0; method < methods->count(); ++method) {
@@ -214,8 +217,9 @@ TEST_F(CompareWindowTest, MainWindowButtonCoversNothingOfThePage) {
             if (other->children().isEmpty() || qobject_cast<QLabel*>(other) || qobject_cast<QAbstractButton*>(other) ||
                 qobject_cast<QLineEdit*>(other)) {
                 const QRect rect(other->mapTo(&main, QPoint(0, 0)), other->size());
-                EXPECT_FALSE(area.intersects(rect)) << "method " << method << ": covers "
-                                                    << other->objectName().toStdString();
+                EXPECT_FALSE(area.intersects(rect))
+                    << "method " << method << ": covers " << other->objectName().toStdString() << " at " << rect.x()
+                    << "," << rect.y() << " " << rect.width() << "x" << rect.height();
             }
         }
     }
