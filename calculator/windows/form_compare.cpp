@@ -133,9 +133,11 @@ TFormCompare::TFormCompare(std::shared_ptr<const compare::CompareResult> result,
     const QRect place = screen != nullptr ? CheckWindowPlace(screen->availableGeometry(), kPreferredSize)
                                           : QRect(QPoint(0, 0), kPreferredSize);
     setGeometry(place);
-    // The plot the wider part, as in the check window; the table and the
-    // sources share the rest.
-    findChild<QSplitter*>(QStringLiteral("SplitterMain"))->setSizes({place.width() * 3 / 5, place.width() * 2 / 5});
+    // The plot the wider part, as in the check window, where there is room;
+    // on a small screen half, so that the two sources side by side stay
+    // readable.
+    const int plotWidth = place.width() * (place.width() < 900 ? 1 : 3) / (place.width() < 900 ? 2 : 5);
+    findChild<QSplitter*>(QStringLiteral("SplitterMain"))->setSizes({plotWidth, place.width() - plotWidth});
     findChild<QSplitter*>(QStringLiteral("SplitterSide"))->setSizes({place.height() / 2, place.height() / 2});
     plot_->SetResult(result_, options_);
     FillOptions();
