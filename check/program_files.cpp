@@ -196,6 +196,8 @@ int CheckProgramFile(const Machine& machine, const std::filesystem::path& path, 
                 : CheckNcFile(machine, path, options, result, progress, sink, index, details);
 }
 
+Finding ReadingFinding(const ReadNote& note, const CheckOptions& options) { return ReaderFinding(note, options); }
+
 std::vector<std::string> ReadSourceLines(const std::filesystem::path& path, const SourceIndex& index,
                                          std::uint64_t first, std::uint64_t count) {
     std::vector<std::string> lines;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "program/read_notes.h"
 #include "program/read_status.h"
 #include "check/motion_check.h"
 
@@ -45,6 +46,11 @@ int CheckClsfFile(const Machine& machine, const std::filesystem::path& path, con
 int CheckProgramFile(const Machine& machine, const std::filesystem::path& path, const CheckOptions& options,
                      CheckResult& result, ProgramKind fallback = ProgramKind::Nc, const RecodeProgress& progress = {},
                      const MotionSink& sink = {}, SourceIndex* index = nullptr, RecodeDetails* details = nullptr);
+
+// What a reader could not take, as the check reports it (number, frame or
+// unsupported, with its severity and detail); lines and motions left for
+// the caller to place.
+Finding ReadingFinding(const ReadNote& note, const CheckOptions& options);
 
 // Lines first..first+count-1 (1-based) of the file, fewer at its end; empty
 // when it cannot be read.

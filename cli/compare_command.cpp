@@ -67,9 +67,11 @@ std::string LinesText(std::uint64_t first, std::uint64_t last) {
     return "строки " + std::to_string(first) + "–" + std::to_string(last);
 }
 
-// Where a finding stands: NC lines, or the CL lines of motions with no block.
+// Where a finding stands: NC lines, or the CL lines of motions with no block
+// and of what the CLSF reader could not follow, or a whole file.
 std::string PlaceText(const CompareFinding& finding) {
-    if (finding.kind == CompareKind::Missing) return "CLSF " + LinesText(finding.clsfLine, finding.clsfLastLine);
+    if (finding.line == 0 && finding.clsfLine == 0) return "весь файл";
+    if (finding.line == 0) return "CLSF " + LinesText(finding.clsfLine, finding.clsfLastLine);
     return LinesText(finding.line, finding.lastLine);
 }
 

@@ -19,6 +19,7 @@ struct CompareResult {
     bool hasTips = false;  // the NC tips are known (TCP on, or the machine has geometry)
     CompareSummary summary;
     std::vector<CompareFinding> findings;
+    check::ChunkedStore<MotionDeviation> motions;  // one for each NC motion, when CompareOptions::keepMotions
     std::uint64_t memoryBytes = 0;  // the motion lists and the alignment's band at their largest
 };
 
@@ -26,9 +27,12 @@ enum class CompareFile { None, Nc, Clsf };
 
 // readOptions: the check's units, frame, TCP start, tool length and origin.
 // Returns 0, RecodeReadError or RecodeOutOfMemory, failed then naming the
-// file (details its line).
+// file (details its line), or RecodeCancelled when `progress` asked to stop.
+// `progress` counts the bytes of both files read (the alignment after them
+// is not counted).
 int CompareFiles(const Machine& machine, const std::filesystem::path& ncPath, const std::filesystem::path& clsfPath,
                  const check::CheckOptions& readOptions, const CompareOptions& options, CompareResult& result,
-                 const PairSink& sink = {}, CompareFile* failed = nullptr, RecodeDetails* details = nullptr);
+                 const PairSink& sink = {}, CompareFile* failed = nullptr, RecodeDetails* details = nullptr,
+                 const RecodeProgress& progress = {});
 
 }  // namespace kinecalc::compare

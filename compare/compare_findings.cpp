@@ -138,6 +138,7 @@ private:
             f.severity = run.feed ? Severity::Warning : Severity::Note;
             f.detail = "кадры без движения CLSF (" + count + (run.feed ? ")" : ", ускоренные)");
             break;
+        default: break;  // the readers' findings are made elsewhere
         }
         ordered_.emplace_back(run.order, std::move(f));
     }
@@ -155,6 +156,10 @@ const char* CompareKindName(CompareKind kind) {
     case CompareKind::Deviation: return "deviation";
     case CompareKind::Missing: return "missing";
     case CompareKind::Extra: return "extra";
+    case CompareKind::Number: return check::FindingKindName(check::FindingKind::Number);
+    case CompareKind::Frame: return check::FindingKindName(check::FindingKind::Frame);
+    case CompareKind::Unsupported: return check::FindingKindName(check::FindingKind::Unsupported);
+    case CompareKind::Empty: return check::FindingKindName(check::FindingKind::Empty);
     }
     return "";
 }
@@ -164,13 +169,17 @@ const char* CompareKindTitle(CompareKind kind) {
     case CompareKind::Deviation: return "отклонение";
     case CompareKind::Missing: return "нет кадра";
     case CompareKind::Extra: return "лишний кадр";
+    case CompareKind::Number: return "число не прочитано";
+    case CompareKind::Frame: return "система координат (MSYS)";
+    case CompareKind::Unsupported: return "не понято";
+    case CompareKind::Empty: return "движения не распознаны";
     }
     return "";
 }
 
 void CollectFindings(const MotionList& nc, const MotionList& clsf, const check::ChunkedStore<AlignStep>& reversedSteps,
                      const CompareOptions& options, const PairSink& sink, CompareSummary& summary,
-                     std::vector<CompareFinding>& findings) {
+                     std::vector<CompareFinding>& findings, check::ChunkedStore<MotionDeviation>* perMotion) {
     summary = CompareSummary{};
     summary.ncMotions = nc.Size();
     summary.clsfMotions = clsf.Size();
@@ -194,11 +203,17 @@ void CollectFindings(const MotionList& nc, const MotionList& clsf, const check::
                 summary.maxDistance = std::max(summary.maxDistance, distance);
             }
             if (sink) sink(a.line, b.line, angle, distance);
+            if (perMotion != nullptr)
+                perMotion->PushBack({static_cast<float>(angle), static_cast<float>(distance), a.line, b.line});
             collector.Pair(n, i, a, b, angle, distance);
             ++i;
             ++j;
         } else if (step == AlignStep::Extra) {
             collector.Extra(n, i, nc.motions[i], nc.rapid[i] != 0);
+            if (perMotion != nullptr) {
+                constexpr float none = std::numeric_limits<float>::quiet_NaN();
+                perMotion->PushBack({none, none, nc.motions[i].line, 0});
+            }
             ++i;
         } else {
             collector.Missing(n, i, clsf.motions[j]);

@@ -18,18 +18,31 @@ namespace kinecalc::compare {
 using check::Severity;
 
 // Kinds of their own: the check's counts by FindingKind stay the check's.
-enum class CompareKind { Deviation, Missing, Extra };
+// The last four tell where a reader could not follow a file, as the check
+// does: a comparison of what was not understood must not look clean.
+enum class CompareKind { Deviation, Missing, Extra, Number, Frame, Unsupported, Empty };
 
 struct CompareOptions {
     double angleTolerance = 0.01;     // degrees
     double positionTolerance = 0.01;  // mm
+    bool keepMotions = false;         // CompareResult::motions, for a plot
+};
+
+// One NC motion as a plot of the comparison needs it: 16 bytes. NaN angle
+// and distance for a motion with no CL partner; NaN distance alone where
+// the NC tip is unknown.
+struct MotionDeviation {
+    float angle;              // degrees
+    float distance;           // mm
+    std::uint32_t line;       // NC line
+    std::uint32_t clsfLine;   // 0 without a partner
 };
 
 struct CompareFinding {
     CompareKind kind = CompareKind::Deviation;
     Severity severity = Severity::Error;
-    std::uint64_t line = 0, lastLine = 0;            // NC lines; 0 for missing
-    std::uint64_t clsfLine = 0, clsfLastLine = 0;    // CL lines; 0 for extra
+    std::uint64_t line = 0, lastLine = 0;            // NC lines; 0 for missing and the CLSF file's reading
+    std::uint64_t clsfLine = 0, clsfLastLine = 0;    // CL lines; 0 for extra and the NC file's reading
     std::uint64_t motion = 0, lastMotion = 0;        // 0-based NC motions (missing: the one it comes before)
     bool hasAngle = false;                           // deviation: the worst angle and distance of the run
     double angle = 0;                                // degrees
@@ -51,15 +64,18 @@ struct CompareSummary {
 // when the NC tip is unknown).
 using PairSink = std::function<void(std::uint64_t ncLine, std::uint64_t clsfLine, double angle, double distance)>;
 
-// "deviation", "missing", "extra"
+// "deviation", "missing", "extra", then the check's "number", "frame",
+// "unsupported", "empty"
 const char* CompareKindName(CompareKind kind);
-// "отклонение", "нет кадра", "лишний кадр"
+// "отклонение", "нет кадра", "лишний кадр", then the check's titles
 const char* CompareKindTitle(CompareKind kind);
 
 // Walks the alignment in order; findings in NC-file order (a missing run
-// where it falls between the NC blocks).
+// where it falls between the NC blocks). `perMotion`, when given, gets one
+// record for each NC motion.
 void CollectFindings(const MotionList& nc, const MotionList& clsf, const check::ChunkedStore<AlignStep>& reversedSteps,
                      const CompareOptions& options, const PairSink& sink, CompareSummary& summary,
-                     std::vector<CompareFinding>& findings);
+                     std::vector<CompareFinding>& findings,
+                     check::ChunkedStore<MotionDeviation>* perMotion = nullptr);
 
 }  // namespace kinecalc::compare

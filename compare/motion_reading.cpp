@@ -18,14 +18,14 @@ namespace {
 
 // Streams the file's lines to perLine(lineNumber, text); 0 or a negative code.
 template <typename PerLine>
-int ForEachLine(const std::filesystem::path& path, RecodeDetails* details, PerLine perLine) {
+int ForEachLine(const std::filesystem::path& path, RecodeDetails* details, const RecodeProgress& progress,
+                PerLine perLine) {
     std::FILE* file = OpenFile(path, "rb");
     if (file == nullptr) return RecodeReadError;
     std::setvbuf(file, nullptr, _IONBF, 0);  // the reader buffers
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    const RecodeProgress none;
-    LineReader reader(file, error ? 0 : static_cast<std::uint64_t>(size), none);
+    LineReader reader(file, error ? 0 : static_cast<std::uint64_t>(size), progress);
     std::string_view line;
     bool hasLineEnd = false;
     std::uint64_t number = 0;
@@ -43,6 +43,7 @@ int ForEachLine(const std::filesystem::path& path, RecodeDetails* details, PerLi
         return RecodeOutOfMemory;
     }
     if (reader.ReadFailed()) return RecodeReadError;
+    if (reader.Cancelled()) return RecodeCancelled;
     return 0;
 }
 
@@ -54,12 +55,12 @@ void SetDirection(ComparedMotion& motion, const ToolVector& vector) {
 }  // namespace
 
 int ReadNcMotions(const Machine& machine, const std::filesystem::path& path, const check::CheckOptions& options,
-                  MotionList& list, RecodeDetails* details) {
+                  MotionList& list, RecodeDetails* details, ReadNotes* notes, const RecodeProgress& progress) {
     const MachineGeometry* geometry = machine.Geometry();
     Vec3 origin = {0, 0, 0};
     if (geometry != nullptr) origin = options.origin ? *options.origin : geometry->origin;
     NcBlockReader reader(options.tcpStart);
-    const int status = ForEachLine(path, details, [&](std::uint64_t number, std::string_view text) {
+    const int status = ForEachLine(path, details, progress, [&](std::uint64_t number, std::string_view text) {
         const NcBlock& block = reader.Read(number, text);
         if (!block.motion) return;
         const NcState& state = reader.State();
@@ -80,11 +81,12 @@ int ReadNcMotions(const Machine& machine, const std::filesystem::path& path, con
         list.motions.PushBack(motion);
         list.rapid.PushBack(block.type == MoveType::Rapid ? 1 : 0);
     });
+    if (notes != nullptr) *notes = reader.Notes();
     return status;
 }
 
 int ReadClsfMotions(const std::filesystem::path& path, const check::CheckOptions& options, MotionList& list,
-                    RecodeDetails* details) {
+                    RecodeDetails* details, ReadNotes* notes, const RecodeProgress& progress) {
     ClsfReader reader(options.frame);
     auto add = [&] {
         const ClsfMove& move = reader.Motion();
@@ -94,10 +96,11 @@ int ReadClsfMotions(const std::filesystem::path& path, const check::CheckOptions
         SetDirection(motion, move.vector);
         list.motions.PushBack(motion);
     };
-    const int status = ForEachLine(path, details, [&](std::uint64_t number, std::string_view text) {
+    const int status = ForEachLine(path, details, progress, [&](std::uint64_t number, std::string_view text) {
         if (reader.Read(number, text)) add();
     });
     if (status == 0 && reader.Finish()) add();
+    if (notes != nullptr) *notes = reader.Notes();
     return status;
 }
 

@@ -8,6 +8,7 @@
 #include "check/findings.h"
 #include "compare/compared_motions.h"
 #include "engine/machine.h"
+#include "program/read_notes.h"
 #include "program/read_status.h"
 
 namespace kinecalc::compare {
@@ -16,13 +17,17 @@ namespace kinecalc::compare {
 // machine; its tip is X, Y, Z with TCP on, and with TCP off the tip the
 // machine's geometry puts there (machine readings origin + X, Y, Z), unknown
 // without geometry. Returns 0, RecodeReadError or RecodeOutOfMemory (a file
-// of more lines than a record holds counts as that too).
+// of more lines than a record holds counts as that too), or RecodeCancelled
+// when `progress` asked to stop. What the reader could not follow goes to
+// `notes` when given.
 int ReadNcMotions(const Machine& machine, const std::filesystem::path& path, const check::CheckOptions& options,
-                  MotionList& list, RecodeDetails* details = nullptr);
+                  MotionList& list, RecodeDetails* details = nullptr, ReadNotes* notes = nullptr,
+                  const RecodeProgress& progress = {});
 
 // Every GOTO, FROM and GOHOME: its point is the tip, its tool vector made a
 // unit direction.
 int ReadClsfMotions(const std::filesystem::path& path, const check::CheckOptions& options, MotionList& list,
-                    RecodeDetails* details = nullptr);
+                    RecodeDetails* details = nullptr, ReadNotes* notes = nullptr,
+                    const RecodeProgress& progress = {});
 
 }  // namespace kinecalc::compare

@@ -62,6 +62,7 @@ public:
     void BitBtnFileClick();
     // "Проверка программы": the whole program against the machine, in a window.
     void ButtonProgramCheckClick();
+    void ButtonCompareClick();
     // Button1 .. Button6: slot 0..2 of the angle fields, sign +1 or -1.
     void StepButtonClick(int slot, int sign);
 

@@ -45,17 +45,6 @@ QString LinesText(const check::Finding& finding) {
     return QStringLiteral("%1–%2").arg(finding.line).arg(finding.lastLine);
 }
 
-// Tints laid over the table's own base colour, so that the text keeps the
-// palette's colour and stays readable in light and dark palettes alike.
-QColor SeverityTint(check::Severity severity) {
-    switch (severity) {
-    case check::Severity::Error: return QColor(230, 40, 40, 80);
-    case check::Severity::Warning: return QColor(240, 160, 0, 80);
-    case check::Severity::Note: return QColor(60, 130, 230, 45);
-    }
-    return Qt::transparent;
-}
-
 // How each kind is counted in the summary line.
 const char* const kSummaryKindNames[check::FindingKindCount] = {
     QT_TRANSLATE_NOOP("kinecalc::TFormProgramCheck", "за пределом хода"),

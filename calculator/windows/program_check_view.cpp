@@ -32,6 +32,17 @@ namespace {
 int CountArgument(std::uint64_t count) { return static_cast<int>(std::min<std::uint64_t>(count, INT_MAX)); }
 }  // namespace
 
+// Tints laid over the table's own base colour, so that the text keeps the
+// palette's colour and stays readable in light and dark palettes alike.
+QColor SeverityTint(check::Severity severity) {
+    switch (severity) {
+    case check::Severity::Error: return QColor(230, 40, 40, 80);
+    case check::Severity::Warning: return QColor(240, 160, 0, 80);
+    case check::Severity::Note: return QColor(60, 130, 230, 45);
+    }
+    return Qt::transparent;
+}
+
 QString HeadlineText(const check::SeverityCounts& counts) {
     if (counts.errors == 0 && counts.warnings == 0)
         return QCoreApplication::translate("ProgramCheckView", "Ошибок и предупреждений нет");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <QColor>
 #include <QRect>
 #include <QString>
 
@@ -24,6 +25,10 @@ namespace kinecalc {
 enum class SeverityFilter { All, ErrorsAndWarnings, ErrorsOnly };
 
 bool FilterShows(SeverityFilter filter, check::Severity severity);
+
+// The table row's tint of a severity, laid over the table's own base
+// colour (the text keeps the palette's colour, light or dark).
+QColor SeverityTint(check::Severity severity);
 
 // "2 ошибки, 1 предупреждение", notes left out: they ask for nothing.
 QString HeadlineText(const check::SeverityCounts& counts);

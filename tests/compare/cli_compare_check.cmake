@@ -88,3 +88,23 @@ run_case("unreadable" 1 --machine 2 absent.nc pass.cls)
 expect_equal("unreadable" "${err}" "kinecalc-cli compare: cannot read absent.nc\n")
 run_case("bad tcp" 2 --machine 2 clean.nc pass.cls --tcp maybe)
 run_case("pairs over an input" 2 --machine 2 clean.nc pass.cls --pairs pass.cls)
+
+# What a reader could not follow is a finding of its own, led by its file:
+# the clean pair is no longer clean with a subprogram call in the program
+# and an MSYS that turns the CLSF file's frame.
+file(WRITE "${WORK}/called.nc" "G43.4 H1\nG1 X0 Y0 Z0 A0 C0\nX0.5\nM98 P100\nX1\nX1.5\nX2\nM30\n")
+file(WRITE "${WORK}/turned.cls" "MULTAX\nGOTO/0,0,0,0,0,1\nGOTO/0.5,0,0,0,0,1\nMSYS/0,0,0,0,1,0,-1,0,0\nGOTO/1,0,0,0,0,1\nGOTO/1.5,0,0,0,0,1\nGOTO/2,0,0,0,0,1\n")
+run_case("reading" 3 --machine 2 called.nc turned.cls)
+expect_equal("reading" "${out}" "Станок Variaxis-630, программа ЧПУ: 5 движений, файл CLSF: 5 движений
+Сопоставлено: 5 пар
+  ось инструмента: наибольшее отклонение 0.00000°, среднее 0.00000°
+  вершина: наибольшее расстояние 0.00000 мм, среднее 0.00000 мм
+Находки: 0 ошибок, 0 предупреждений, 2 заметки
+  строка 4: заметка: не понято: УП: не распознано (подпрограмма, цикл или переход): «M98», всего: 1 строка
+  CLSF строка 4: заметка: система координат (MSYS): CLSF: MSYS поворачивает систему координат файла: движения прочитаны как записаны
+")
+run_case("reading json" 3 --machine 2 called.nc turned.cls --json)
+string(JSON kind GET "${out}" findings 1 kind)
+string(JSON line TYPE "${out}" findings 1 line)
+string(JSON clsf GET "${out}" findings 1 clsf_line)
+expect_equal("json reading" "${kind} ${line} ${clsf}" "frame NULL 4")

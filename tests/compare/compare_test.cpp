@@ -246,6 +246,60 @@ TEST(Compare, ADeviationGivesTheSizeOfTheFault) {
     EXPECT_NEAR(result.summary.maxDistance, 0.2, 1e-4);
 }
 
+// What a reader could not follow is told, led by its file, at the NC motion
+// where it stands, beside what the comparison finds; the plot's records
+// are one for each NC motion.
+TEST(Compare, WhatTheReadersCouldNotFollowIsReported) {
+    const Machine& machine = BuiltInMachine(kAcTable);
+    const std::string passText = PassClsf();
+    const auto cl = WriteFile("pass.cls", passText);
+    std::vector<Block> blocks = Post(machine, ReadCl(cl, ClsfFrame::AsWritten));
+    ASSERT_EQ(blocks.size(), static_cast<std::size_t>(kPoints));
+    blocks[60].xyz[1] += 0.2;
+    const std::string nc = Render(blocks);
+    // Line n (1-based) of a text inserted before its old line n.
+    auto insert = [](const std::string& text, int line, const std::string& what) {
+        std::size_t at = 0;
+        for (int n = 1; n < line; ++n) at = text.find('\n', at) + 1;
+        return text.substr(0, at) + what + "\n" + text.substr(at);
+    };
+    const std::string deviation = "deviation " + std::to_string(kFirstBlockLine + 60);
+    const std::string wideNumber = "F" + std::string(400, '9');
+    struct Case {
+        const char* name;
+        std::string nc, cl;
+        std::vector<std::string> findings;
+        const char* detailStart;  // of the reading finding
+    };
+    const std::vector<Case> cases = {
+        {"subprogram", insert(nc, 22, "M98 P1000"), passText,
+         {"unsupported 22 clsf 0 note", "deviation " + std::to_string(kFirstBlockLine + 61) + " clsf 64 error"},
+         "УП: не распознано (подпрограмма"},
+        {"number", insert(nc, 22, wideNumber), passText,
+         {"number 22 clsf 0 error", "deviation " + std::to_string(kFirstBlockLine + 61) + " clsf 64 error"},
+         "УП: число вне диапазона"},
+        {"frame", nc, insert(passText, 44, "MSYS/0,0,0,0,1,0,-1,0,0"),
+         {"frame 0 clsf 44 note", deviation + " clsf 65 error"},
+         "CLSF: MSYS поворачивает систему координат файла: движения прочитаны как записаны"},
+        {"empty", "G90 G21\nM30\n", passText, {"empty 0 clsf 0 error", "missing clsf 4-83 error"},
+         "УП: в файле не найдено ни одного движения"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        check::CheckOptions read;
+        CompareOptions options;
+        options.keepMotions = true;
+        CompareResult result;
+        ASSERT_EQ(CompareFiles(machine, WriteFile("faulted.nc", c.nc), WriteFile("faulted.cls", c.cl), read, options,
+                               result),
+                  0);
+        EXPECT_EQ(Describe(result), c.findings);
+        ASSERT_FALSE(result.findings.empty());
+        EXPECT_EQ(result.findings[0].detail.rfind(c.detailStart, 0), 0u) << result.findings[0].detail;
+        EXPECT_EQ(result.motions.Size(), result.summary.ncMotions);
+    }
+}
+
 // The large variable-axis sample in the absolute frame, posted for the
 // Variaxis row (an A/C table that reaches every motion of it): the post
 // compares clean, 20057 motions to 20057, the worst pair 2.3e-5 degrees
@@ -260,8 +314,9 @@ TEST(Compare, CorpusProgramPostedAndFaultedInTheMiddle) {
     std::vector<Block> blocks = Post(machine, motions);
     ASSERT_EQ(blocks.size(), 20057u);
 
+    // Its MSYS swaps X and Y: the reading says so, and nothing else is found.
     const CompareResult clean = Compare(machine, WriteFile("corpus.nc", Render(blocks)), cl, ClsfFrame::Absolute);
-    EXPECT_EQ(Describe(clean), std::vector<std::string>{});
+    EXPECT_EQ(Describe(clean), std::vector<std::string>{"frame 0 clsf 3 note"});
     EXPECT_EQ(clean.summary.ncMotions, 20057u);
     EXPECT_EQ(clean.summary.clsfMotions, 20057u);
     EXPECT_EQ(clean.summary.matched, 20057u);
@@ -270,11 +325,12 @@ TEST(Compare, CorpusProgramPostedAndFaultedInTheMiddle) {
 
     blocks[10000].angles[0] += 2;
     const CompareResult faulted = Compare(machine, WriteFile("corpus.nc", Render(blocks)), cl, ClsfFrame::Absolute);
-    EXPECT_EQ(Describe(faulted), (std::vector<std::string>{"deviation " + std::to_string(kFirstBlockLine + 10000) +
-                                                           " clsf " + std::to_string(motions[10000].line) + " error"}));
-    ASSERT_EQ(faulted.findings.size(), 1u);
+    EXPECT_EQ(Describe(faulted), (std::vector<std::string>{"frame 0 clsf 3 note",
+                                                           "deviation " + std::to_string(kFirstBlockLine + 10000) +
+                                                               " clsf " + std::to_string(motions[10000].line) + " error"}));
+    ASSERT_EQ(faulted.findings.size(), 2u);
     std::printf("corpus: clean max angle %.3g deg, max distance %.3g mm; fault %.5f deg at CL line %llu\n",
-                clean.summary.maxAngle, clean.summary.maxDistance, faulted.findings[0].angle,
+                clean.summary.maxAngle, clean.summary.maxDistance, faulted.findings[1].angle,
                 static_cast<unsigned long long>(motions[10000].line));
 }
 
