@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>CompareCommand</name>
+    <message>
+        <source>Сравнение с CLSF</source>
+        <translation>Compare with CLSF</translation>
+    </message>
+    <message>
+        <source>У станка «%1» нет поворотных осей: сравнивать нечего. Выберите станок с поворотными осями.</source>
+        <translation>The machine “%1” has no rotary axes: there is nothing to compare. Choose a machine with rotary axes.</translation>
+    </message>
+    <message>
+        <source>Сравнение с CLSF: УП</source>
+        <translation>Compare with CLSF: NC program</translation>
+    </message>
+    <message>
+        <source>УП (*.UP *.up *.DAT *.dat *.MPF *.mpf *.PTP *.ptp *.TXT *.txt *.NC *.nc *.NGC *.ngc);;Все файлы (*)</source>
+        <translation>NC programs (*.UP *.up *.DAT *.dat *.MPF *.mpf *.PTP *.ptp *.TXT *.txt *.NC *.nc *.NGC *.ngc);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Сравнение с CLSF: файл CLSF</source>
+        <translation>Compare with CLSF: CLSF file</translation>
+    </message>
+    <message>
+        <source>CLSF (*.CLS *.cls *.CLSF *.clsf);;Все файлы (*)</source>
+        <translation>CLSF (*.CLS *.cls *.CLSF *.clsf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Сравнение с CLSF...</source>
+        <translation>Comparing with CLSF...</translation>
+    </message>
+    <message>
+        <source>Невозможно прочитать файл:
+%1</source>
+        <translation>Cannot read the file:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>DialogBatchUi</name>
     <message>
         <source>Информация</source>
@@ -89,7 +126,7 @@
     <name>QProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -409,6 +446,25 @@ double-click: the lane at full height.</translation>
     </message>
 </context>
 <context>
+    <name>kinecalc::ComparePlot</name>
+    <message>
+        <source>угол между осями инструмента, °</source>
+        <translation>angle between tool axes, °</translation>
+    </message>
+    <message>
+        <source>расстояние между вершинами, мм</source>
+        <translation>distance between tool tips, mm</translation>
+    </message>
+    <message>
+        <source>допуск %1</source>
+        <translation>tolerance %1</translation>
+    </message>
+    <message>
+        <source>: не сравнивается (TCP выключен, у станка нет геометрии)</source>
+        <translation>: not compared (TCP off, the machine has no geometry)</translation>
+    </message>
+</context>
+<context>
     <name>kinecalc::ProgramPlot</name>
     <message>
         <source>подача, мм/мин</source>
@@ -437,6 +493,201 @@ double-click: the lane at full height.</translation>
     <message>
         <source>движения %1 – %2 из %3</source>
         <translation>motions %1 – %2 of %3</translation>
+    </message>
+</context>
+<context>
+    <name>kinecalc::TFormCompare</name>
+    <message>
+        <source>Сравнение с CLSF — %1</source>
+        <translation>Compare with CLSF — %1</translation>
+    </message>
+    <message>
+        <source>Допуск:</source>
+        <translation>Tolerance:</translation>
+    </message>
+    <message>
+        <source>Пары, отличающиеся больше допуска, — отклонения</source>
+        <translation>Pairs that differ by more than the tolerance are deviations</translation>
+    </message>
+    <message>
+        <source>Допуск угла между осями инструмента, градусы</source>
+        <translation>Tolerance of the angle between the tool axes, degrees</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Допуск расстояния между вершинами инструмента, мм</source>
+        <translation>Tolerance of the distance between the tool tips, mm</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>Длина инструмента от базовой точки шпинделя, мм (для вершин УП без TCP)</source>
+        <translation>Tool length from the spindle gauge point, mm (for NC tips without TCP)</translation>
+    </message>
+    <message>
+        <source>Ноль:</source>
+        <translation>Zero:</translation>
+    </message>
+    <message>
+        <source>Ноль программы X, Y, Z в координатах станка; пусто — из файла станка</source>
+        <translation>Program zero X, Y, Z in machine coordinates; empty: from the machine file</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>TCP включён в начале программы, пока программа его не переключит</source>
+        <translation>TCP is on at the start of the program until the program switches it</translation>
+    </message>
+    <message>
+        <source>MSYS: как записано</source>
+        <translation>MSYS: as written</translation>
+    </message>
+    <message>
+        <source>MSYS: абсолютно</source>
+        <translation>MSYS: absolute</translation>
+    </message>
+    <message>
+        <source>Как читать MSYS файла CLSF: движения как записаны или переведённые из его системы координат</source>
+        <translation>How to read the CLSF file's MSYS: motions as written, or carried out of its coordinate system</translation>
+    </message>
+    <message>
+        <source>Сравнить</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Сравнить заново с этими параметрами</source>
+        <translation>Compare again with these settings</translation>
+    </message>
+    <message>
+        <source>Все находки</source>
+        <translation>All findings</translation>
+    </message>
+    <message>
+        <source>Ошибки и предупреждения</source>
+        <translation>Errors and warnings</translation>
+    </message>
+    <message>
+        <source>Только ошибки</source>
+        <translation>Errors only</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Важность</source>
+        <translation>Severity</translation>
+    </message>
+    <message>
+        <source>Строки УП</source>
+        <translation>NC lines</translation>
+    </message>
+    <message>
+        <source>Строки CLSF</source>
+        <translation>CLSF lines</translation>
+    </message>
+    <message>
+        <source>Угол, °</source>
+        <translation>Angle, °</translation>
+    </message>
+    <message>
+        <source>Вершина, мм</source>
+        <translation>Tip, mm</translation>
+    </message>
+    <message>
+        <source>Подробности</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>УП</source>
+        <translation>NC</translation>
+    </message>
+    <message>
+        <source>CLSF</source>
+        <translation>CLSF</translation>
+    </message>
+    <message>
+        <source>Вся программа</source>
+        <translation>Whole program</translation>
+    </message>
+    <message>
+        <source>График в PNG</source>
+        <translation>Plot to PNG</translation>
+    </message>
+    <message>
+        <source>Находки в CSV</source>
+        <translation>Findings to CSV</translation>
+    </message>
+    <message>
+        <source>Пары в CSV</source>
+        <translation>Pairs to CSV</translation>
+    </message>
+    <message>
+        <source>Каждая сопоставленная пара: строка УП, строка CLSF, угол, расстояние</source>
+        <translation>Every matched pair: NC line, CLSF line, angle, distance</translation>
+    </message>
+    <message>
+        <source>Сравнение с CLSF</source>
+        <translation>Compare with CLSF</translation>
+    </message>
+    <message>
+        <source>Допуск угла — не число от 0 до 180: «%1»</source>
+        <translation>The angle tolerance is not a number from 0 to 180: “%1”</translation>
+    </message>
+    <message>
+        <source>Допуск вершины — не число не меньше 0: «%1»</source>
+        <translation>The tip tolerance is not a number of 0 or more: “%1”</translation>
+    </message>
+    <message>
+        <source>Длина инструмента — не число: «%1»</source>
+        <translation>The tool length is not a number: “%1”</translation>
+    </message>
+    <message>
+        <source>Ноль %1 — не число: «%2»</source>
+        <translation>Work zero %1 is not a number: “%2”</translation>
+    </message>
+    <message>
+        <source>%1. УП: %2, CLSF: %3; сопоставлено: %4.</source>
+        <translation>%1. NC: %2, CLSF: %3; matched: %4.</translation>
+    </message>
+    <message>
+        <source>  Ось инструмента: до %1°, в среднем %2°.</source>
+        <translation>  Tool axis: up to %1°, mean %2°.</translation>
+    </message>
+    <message>
+        <source>  Вершина: до %1 мм, в среднем %2 мм.</source>
+        <translation>  Tip: up to %1 mm, mean %2 mm.</translation>
+    </message>
+    <message>
+        <source>  Вершина не сравнивается (TCP выключен, у станка нет геометрии).</source>
+        <translation>  Tips are not compared (TCP off, the machine has no geometry).</translation>
+    </message>
+    <message>
+        <source>  Находок нет.</source>
+        <translation>  No findings.</translation>
+    </message>
+    <message>
+        <source>Это сравниваемый файл, он не будет заменён:
+%1</source>
+        <translation>This is one of the compared files; it will not be replaced:
+%1</translation>
+    </message>
+    <message>
+        <source>Невозможно записать файл:
+%1</source>
+        <translation>Cannot write the file:
+%1</translation>
     </message>
 </context>
 <context>
@@ -470,6 +721,14 @@ double-click: the lane at full height.</translation>
 Файл, брошенный на окно с Ctrl или Shift, тоже проверяется.</source>
         <translation>Check the whole NC program or CLSF file on the selected machine: travel limits, axis flips, pole; a plot and a table of the findings.
 A file dropped on the window with Ctrl or Shift is checked too.</translation>
+    </message>
+    <message>
+        <source>Сравнить с CLSF...</source>
+        <translation>Compare with CLSF...</translation>
+    </message>
+    <message>
+        <source>Сравнить УП с файлом CLSF, из которого она получена: ось инструмента и вершина каждого кадра против движения CLSF; график отклонений и таблица находок.</source>
+        <translation>Compare an NC program with the CLSF file it was posted from: the tool axis and tip of every block against its CLSF motion; a plot of the deviations and a table of the findings.</translation>
     </message>
 </context>
 <context>

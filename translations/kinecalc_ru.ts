@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="ru">
 <context>
+    <name>CompareCommand</name>
+    <message>
+        <source>Сравнение с CLSF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У станка «%1» нет поворотных осей: сравнивать нечего. Выберите станок с поворотными осями.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сравнение с CLSF: УП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>УП (*.UP *.up *.DAT *.dat *.MPF *.mpf *.PTP *.ptp *.TXT *.txt *.NC *.nc *.NGC *.ngc);;Все файлы (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сравнение с CLSF: файл CLSF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLSF (*.CLS *.cls *.CLSF *.clsf);;Все файлы (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сравнение с CLSF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно прочитать файл:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogBatchUi</name>
     <message>
         <source>Информация</source>
@@ -407,6 +443,25 @@ Ctrl+колесо над дорожкой: масштаб по высоте; Ctr
     </message>
 </context>
 <context>
+    <name>kinecalc::ComparePlot</name>
+    <message>
+        <source>угол между осями инструмента, °</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>расстояние между вершинами, мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>допуск %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: не сравнивается (TCP выключен, у станка нет геометрии)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kinecalc::ProgramPlot</name>
     <message>
         <source>подача, мм/мин</source>
@@ -434,6 +489,199 @@ Ctrl+колесо над дорожкой: масштаб по высоте; Ctr
     </message>
     <message>
         <source>движения %1 – %2 из %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kinecalc::TFormCompare</name>
+    <message>
+        <source>Сравнение с CLSF — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Допуск:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пары, отличающиеся больше допуска, — отклонения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Допуск угла между осями инструмента, градусы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Допуск расстояния между вершинами инструмента, мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Длина инструмента от базовой точки шпинделя, мм (для вершин УП без TCP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ноль:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ноль программы X, Y, Z в координатах станка; пусто — из файла станка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP включён в начале программы, пока программа его не переключит</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MSYS: как записано</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MSYS: абсолютно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Как читать MSYS файла CLSF: движения как записаны или переведённые из его системы координат</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сравнить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сравнить заново с этими параметрами</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Все находки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибки и предупреждения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Только ошибки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Важность</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Строки УП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Строки CLSF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Угол, °</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вершина, мм</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подробности</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>УП</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLSF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вся программа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>График в PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Находки в CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пары в CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Каждая сопоставленная пара: строка УП, строка CLSF, угол, расстояние</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сравнение с CLSF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Допуск угла — не число от 0 до 180: «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Допуск вершины — не число не меньше 0: «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Длина инструмента — не число: «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ноль %1 — не число: «%2»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. УП: %2, CLSF: %3; сопоставлено: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Ось инструмента: до %1°, в среднем %2°.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Вершина: до %1 мм, в среднем %2 мм.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Вершина не сравнивается (TCP выключен, у станка нет геометрии).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Находок нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Это сравниваемый файл, он не будет заменён:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно записать файл:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -466,6 +714,14 @@ Ctrl+колесо над дорожкой: масштаб по высоте; Ctr
     <message>
         <source>Проверить всю УП или CLSF на выбранном станке: пределы хода, скачки осей, полюс; график и таблица находок.
 Файл, брошенный на окно с Ctrl или Shift, тоже проверяется.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сравнить с CLSF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сравнить УП с файлом CLSF, из которого она получена: ось инструмента и вершина каждого кадра против движения CLSF; график отклонений и таблица находок.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
