@@ -49,6 +49,18 @@ struct CheckChunk {
     }
 };
 
+// Copies what the check reads of a machine's answer: the solutions in use,
+// not the whole capacity (a kilobyte a motion otherwise).
+inline void CopySolved(const InverseResult& from, InverseResult& to) {
+    to.solvedVector = from.solvedVector;
+    to.count = from.count;
+    to.branches = from.branches;
+    to.freeSlot = from.freeSlot;
+    to.reachable = from.reachable;
+    to.deviation = from.deviation;
+    for (int s = 0; s < from.count; ++s) to.solutions[s] = from.solutions[s];
+}
+
 struct CheckStages {
     std::function<void(CheckChunk&)> decode;  // in file order
     std::function<void(CheckChunk&)> solve;   // on any thread

@@ -149,8 +149,11 @@ CheckResult VectorCheck::Finish() {
         // walk itself in order.
         const auto solve = [this](std::uint64_t first, std::uint64_t end, std::vector<InverseResult>& inverse) {
             if (inverse.size() < end - first) inverse.resize(end - first);
-            for (std::uint64_t m = first; m < end; ++m)
-                if (!IsDegenerate(kept_[m].vector)) inverse[m - first] = model_.machine.Inverse(kept_[m].vector);
+            for (std::uint64_t m = first; m < end; ++m) {
+                if (IsDegenerate(kept_[m].vector)) continue;
+                const InverseResult solved = model_.machine.Inverse(kept_[m].vector);
+                CopySolved(solved, inverse[m - first]);
+            }
         };
         const auto take = [&](std::uint64_t first, std::uint64_t end, std::vector<InverseResult>& inverse) {
             for (std::uint64_t m = first; m < end; ++m)

@@ -263,7 +263,9 @@ int CheckClsfFile(const Machine& machine, const std::filesystem::path& path, con
             if (chunk.inverse.size() < chunk.motions.size()) chunk.inverse.resize(chunk.motions.size());
             for (std::size_t m = 0; m < chunk.motions.size(); ++m) {
                 const Vector& vector = chunk.motions[m].vector;
-                if (!IsDegenerate(vector)) chunk.inverse[m] = machine.InverseKeeping(vector, {0, 0, 0});
+                if (IsDegenerate(vector)) continue;
+                const InverseResult solved = machine.InverseKeeping(vector, {0, 0, 0});
+                CopySolved(solved, chunk.inverse[m]);
             }
         };
         stages.take = [&](CheckChunk& chunk) {
