@@ -7,8 +7,10 @@
 // where the check also places the linear axes and times every block (within
 // four times the recoding, at most 96 bytes per motion).
 //
-//   kinecalc-check-bench [--lines N] [--dir FOLDER] [--runs R] [--row N|own|geo]...
-//   kinecalc-check-bench [--row N|own|geo] --check-only clsf|nc SOURCE   (resident memory of one check)
+//   kinecalc-check-bench [--lines N] [--dir FOLDER] [--runs R] [--jobs J] [--row N|own|geo]...
+//   kinecalc-check-bench [--row N|own|geo] [--jobs J] --check-only clsf|nc SOURCE   (resident memory of one check)
+//
+// --jobs J: threads of both the recoding and the check (1 unless given).
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -87,10 +89,14 @@ long ResidentKilobytes(const char* field) {
     return 0;
 }
 
+int jobs = 1;
+
 int RunCheck(int row, bool clsf, const fs::path& source, kinecalc::check::CheckResult& result) {
     const kinecalc::Machine& machine = MachineOfRow(row);
-    return clsf ? kinecalc::check::CheckClsfFile(machine, source, {}, result)
-                : kinecalc::check::CheckNcFile(machine, source, {}, result);
+    kinecalc::check::CheckOptions options;
+    options.jobs = jobs;
+    return clsf ? kinecalc::check::CheckClsfFile(machine, source, options, result)
+                : kinecalc::check::CheckNcFile(machine, source, options, result);
 }
 
 // Recoding and checking in turns, so that a busy machine slows both alike;
@@ -111,9 +117,11 @@ void Compare(const char* kind, bool clsf, const fs::path& source, int runs, cons
     for (int n = 0; n < runs; ++n) {
         fs::remove(log);
         sync();
+        const kinecalc::Machine& scheme = kinecalc::SchemeCodeMachine(kScheme);
+        const kinecalc::RecodeJobs recodeJobs{jobs};
         recodeBest = std::min(recodeBest, Seconds([&] {
-                                  lines = clsf ? kinecalc::ConvertClsfFile(kScheme, 1, source, log)
-                                               : kinecalc::ConvertNcFile(kScheme, 0, source, log);
+                                  lines = clsf ? kinecalc::ConvertClsfFile(scheme, source, log, {}, nullptr, recodeJobs)
+                                               : kinecalc::ConvertNcFile(scheme, source, log, {}, nullptr, recodeJobs);
                               }));
         for (std::size_t r = 0; r < rows.size(); ++r) {
             kinecalc::check::CheckResult result;
@@ -123,7 +131,8 @@ void Compare(const char* kind, bool clsf, const fs::path& source, int runs, cons
         }
     }
     fs::remove(log);
-    std::printf("%-4s %8d lines | recoding %6.3f s\n", kind, lines, recodeBest);
+    std::printf("%-4s %8d lines | %d job%s | recoding %6.3f s\n", kind, lines, jobs, jobs == 1 ? "" : "s",
+                recodeBest);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const Figures& f = figures[r];
         std::printf("  row %3s %8.0f motions | check %6.3f s (x%.2f of recoding) | "
@@ -134,8 +143,8 @@ void Compare(const char* kind, bool clsf, const fs::path& source, int runs, cons
 }
 
 int Usage() {
-    std::fputs("usage: kinecalc-check-bench [--lines N] [--dir FOLDER] [--runs R] [--row N|own|geo]\n"
-               "       kinecalc-check-bench [--row N|own|geo] --check-only clsf|nc SOURCE\n",
+    std::fputs("usage: kinecalc-check-bench [--lines N] [--dir FOLDER] [--runs R] [--jobs J] [--row N|own|geo]\n"
+               "       kinecalc-check-bench [--row N|own|geo] [--jobs J] --check-only clsf|nc SOURCE\n",
                stderr);
     return 2;
 }
@@ -158,6 +167,8 @@ int main(int argc, char** argv) {
             chosen.push_back(row);
         } else if (arg == "--lines" && n + 1 < argc) {
             lines = std::atol(argv[++n]);
+        } else if (arg == "--jobs" && n + 1 < argc) {
+            jobs = std::max(1, std::atoi(argv[++n]));
         } else if (arg == "--runs" && n + 1 < argc) {
             runs = std::atoi(argv[++n]);
         } else if (arg == "--dir" && n + 1 < argc) {

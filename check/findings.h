@@ -3,6 +3,7 @@
 // order, with their exact poses, and keeps only what the open runs need.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,6 +41,12 @@ struct CheckOptions {
     double toolLength = 0;               // mm, from the spindle's gauge point to the tip
     std::optional<Vec3> origin;          // program zero in machine coordinates; the machine file's when empty
     bool tcpStart = false;               // an NC program starts with tool-centre-point control on
+    // Threads that decode and solve the motions: 0 the machine's cores, 1
+    // the one-thread walk (the reference the others must match byte for byte).
+    int jobs = 0;
+    // Source bytes per chunk between the threads; the tests make it tiny
+    // to cut the decoders' state between chunks.
+    std::size_t chunkBytes = std::size_t{1} << 15;
 };
 
 // Finding::axis of a linear axis: LinearAxisBase + 0, 1, 2 for X, Y, Z.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "check/check_pipeline.h"
+
 namespace kinecalc::check {
 
 namespace {
@@ -36,6 +38,9 @@ Pose NearestInTravel(const CheckModel& model, Pose pose) {
 // share the default size).
 constexpr std::uint64_t kMeasureEvery = 65536;
 
+// Motions whose machine answers one thread finds at a time in the second walk.
+constexpr std::uint64_t kWalkRange = 512;
+
 }  // namespace
 
 float TiltDegrees(const Vector& v) {
@@ -54,7 +59,11 @@ PoseCheck::PoseCheck(const CheckModel& model, const CheckOptions& options, Motio
 }
 
 void PoseCheck::Add(std::uint64_t line, const Pose& pose, MotionType type, const ProgrammedMove& move) {
-    const Vector vector = model_.Forward(pose);
+    Add(line, pose, model_.Forward(pose), type, move);
+}
+
+void PoseCheck::Add(std::uint64_t line, const Pose& pose, const Vector& vector, MotionType type,
+                    const ProgrammedMove& move) {
     tracker_.Add(line, pose, vector, type);
     result_.plot.PushBack(MakePlotMotion(line, pose, vector));
     Vec3 position;
@@ -74,14 +83,15 @@ CheckResult PoseCheck::Finish() {
 VectorCheck::VectorCheck(const CheckModel& model, const CheckOptions& options, MotionSink sink)
     : model_(model), options_(options), sink_(std::move(sink)), chooser_(model, options) {}
 
-void VectorCheck::Add(std::uint64_t line, const Vector& vector, MotionType type, const Vec3& point, double feed) {
+void VectorCheck::Add(std::uint64_t line, const Vector& vector, MotionType type, const Vec3& point, double feed,
+                      const InverseResult* ahead) {
     kept_.PushBack({(line & ~kRapidBit) | (type == MotionType::Rapid ? kRapidBit : 0), vector});
     if (model_.geometry == nullptr) {
-        chooser_.Add(vector, type);
+        chooser_.Add(vector, type, nullptr, ahead);
         return;
     }
     places_.PushBack({point, feed});
-    chooser_.Add(vector, type, &point);
+    chooser_.Add(vector, type, &point, ahead);
 }
 
 CheckResult VectorCheck::Finish() {
@@ -97,13 +107,13 @@ CheckResult VectorCheck::Finish() {
     // order, so the chosen index names the same exact angles.
     FindingTracker tracker(model_, options_, false);
     CandidateGenerator generator(model_, options_.start);
-    for (std::uint64_t m = 0; m < kept_.Size(); ++m) {
+    const auto walk = [&](std::uint64_t m, const InverseResult* ahead) {
         const Kept& motion = kept_[m];
         const std::uint64_t line = motion.lineAndType & ~kRapidBit;
         const MotionType type = (motion.lineAndType & kRapidBit) != 0 ? MotionType::Rapid : MotionType::Feed;
         int count = 0;
         Vector solved;
-        const Candidate* candidates = generator.Again(motion.vector, chooser_.FirstReached(m), count, solved);
+        const Candidate* candidates = generator.Again(motion.vector, chooser_.FirstReached(m), count, solved, ahead);
         const Candidate& chosen = candidates[chooser_.Chosen(m)];
         const Pose& pose = chosen.pose;
         const bool reachable = !generator.LastUnreachable();
@@ -129,6 +139,28 @@ CheckResult VectorCheck::Finish() {
         if (m % kMeasureEvery == 0)
             peakBytes = std::max(peakBytes, keptBytes() + chooser_.MemoryBytes() + result.plot.MemoryBytes() +
                                                 result.travel.MemoryBytes());
+    };
+    const int threads = CheckThreads(options_);
+    if (threads == 1) {
+        for (std::uint64_t m = 0; m < kept_.Size(); ++m) walk(m, nullptr);
+    } else {
+#ifdef KINECALC_HAVE_TBB
+        // The machine's answers for the kept vectors on every thread, the
+        // walk itself in order.
+        const auto solve = [this](std::uint64_t first, std::uint64_t end, std::vector<InverseResult>& inverse) {
+            if (inverse.size() < end - first) inverse.resize(end - first);
+            for (std::uint64_t m = first; m < end; ++m) {
+                if (IsDegenerate(kept_[m].vector)) continue;
+                const InverseResult solved = model_.machine.Inverse(kept_[m].vector);
+                CopySolved(solved, inverse[m - first]);
+            }
+        };
+        const auto take = [&](std::uint64_t first, std::uint64_t end, std::vector<InverseResult>& inverse) {
+            for (std::uint64_t m = first; m < end; ++m)
+                walk(m, IsDegenerate(kept_[m].vector) ? nullptr : &inverse[m - first]);
+        };
+        RunRangesInOrder(kept_.Size(), kWalkRange, threads, solve, take);
+#endif
     }
     tracker.Finish();
     result.summary = tracker.Summary();

@@ -88,6 +88,8 @@ public:
     // (ignored without one; a motion without it stands at the program zero).
     void Add(std::uint64_t line, const Pose& pose, MotionType type = MotionType::Feed,
              const ProgrammedMove& move = {});
+    // The same with the pose's tool vector (the model's Forward) found beforehand.
+    void Add(std::uint64_t line, const Pose& pose, const Vector& vector, MotionType type, const ProgrammedMove& move);
     CheckResult Finish();
 
 private:
@@ -105,8 +107,10 @@ class VectorCheck {
 public:
     VectorCheck(const CheckModel& model, const CheckOptions& options, MotionSink sink = {});
     // point and feed (mm, mm/min) count for a machine with geometry only.
+    // ahead: the machine's InverseKeeping of the vector, solved beforehand
+    // (SolutionChooser::Add).
     void Add(std::uint64_t line, const Vector& vector, MotionType type = MotionType::Feed,
-             const Vec3& point = {0, 0, 0}, double feed = 0);
+             const Vec3& point = {0, 0, 0}, double feed = 0, const InverseResult* ahead = nullptr);
     CheckResult Finish();
 
 private:

@@ -9,12 +9,17 @@
 #include <string_view>
 #include <system_error>
 
+#include "check/check_pipeline.h"
 #include "number_text/count_text.h"
 #include "program/clsf_reader.h"
 #include "program/line_reader.h"
 #include "program/nc_block_reader.h"
 #include "program/path_text.h"
 #include "program/program_kind.h"
+
+#ifdef KINECALC_HAVE_TBB
+#include "batch/recode_chunks.h"
+#endif
 
 namespace kinecalc::check {
 
@@ -144,6 +149,32 @@ int ForEachLine(const std::filesystem::path& path, const RecodeProgress& progres
     return 0;
 }
 
+#ifdef KINECALC_HAVE_TBB
+// ForEachLine on several threads: the file's chunks through the stages.
+// The progress reaches the caller's callback on the caller's thread.
+int ForEachChunk(const std::filesystem::path& path, const RecodeProgress& progress, SourceIndex* index,
+                 RecodeDetails* details, const CheckOptions& options, const CheckStages& stages) {
+    ProgressRelay relay(progress);
+    SourceFile source(path);
+    if (source.Get() == nullptr) return RecodeReadError;
+    LineReader reader(source.Get(), SizeOf(path), relay.ReaderProgress());
+    if (index != nullptr) index->offsets.assign(1, 0);
+    std::uint64_t failedLine = 0;
+    relay.Run([&] {
+        failedLine = RunCheckPipeline(reader, CheckThreads(options), options.chunkBytes,
+                                      index != nullptr ? &index->offsets : nullptr, SourceIndexStep, stages);
+    });
+    if (reader.OutOfMemory() || failedLine != 0) {
+        if (details != nullptr)
+            details->failedLine = failedLine != 0 ? static_cast<std::int64_t>(failedLine) : reader.LinesRead() + 1;
+        return RecodeOutOfMemory;
+    }
+    if (reader.Cancelled() || relay.Cancelled()) return RecodeCancelled;
+    if (reader.ReadFailed()) return RecodeReadError;
+    return 0;
+}
+#endif
+
 }  // namespace
 
 int CheckNcFile(const Machine& machine, const std::filesystem::path& path, const CheckOptions& options,
@@ -152,6 +183,39 @@ int CheckNcFile(const Machine& machine, const std::filesystem::path& path, const
     const CheckModel model(machine);
     PoseCheck check(model, options, sink);
     NcBlockReader reader(options.tcpStart);
+#ifdef KINECALC_HAVE_TBB
+    if (CheckThreads(options) > 1) {
+        const auto decode = [&](std::uint64_t number, std::string_view line, ChunkMotion& motion) {
+            const NcBlock& block = reader.Read(number, line);
+            if (!block.motion) return false;
+            const NcState& state = reader.State();
+            const double* axes = state.axes;
+            motion.line = number;
+            motion.type = TypeOf(block.type);
+            motion.pose = Pose{axes[3], axes[4], axes[5]};
+            motion.move = {{axes[0], axes[1], axes[2]}, state.tcp, FeedKindOf(state.feedMode), state.feed};
+            return true;
+        };
+        CheckStages stages;
+        stages.decode = [&](CheckChunk& chunk) {
+            ChunkMotion motion;
+            for (std::size_t n = 0; n < chunk.Lines(); ++n)
+                if (decode(chunk.firstLine + n + 1, chunk.Line(n), motion)) chunk.motions.push_back(motion);
+        };
+        stages.solve = [&](CheckChunk& chunk) {
+            for (ChunkMotion& motion : chunk.motions) motion.vector = model.Forward(motion.pose);
+        };
+        stages.take = [&](CheckChunk& chunk) {
+            for (const ChunkMotion& motion : chunk.motions)
+                check.Add(motion.line, motion.pose, motion.vector, motion.type, motion.move);
+        };
+        const int status = ForEachChunk(path, progress, index, details, options, stages);
+        if (status != 0) return status;
+        result = check.Finish();
+        AddReadingFindings(reader.Notes(), options, result);
+        return 0;
+    }
+#endif
     const int status = ForEachLine(path, progress, index, details, [&](std::uint64_t number, std::string_view line) {
         const NcBlock& block = reader.Read(number, line);
         if (!block.motion) return;
@@ -177,6 +241,48 @@ int CheckClsfFile(const Machine& machine, const std::filesystem::path& path, con
         check.Add(motion.line, motion.vector, TypeOf(motion.type), {motion.point[0], motion.point[1], motion.point[2]},
                   reader.Feed());
     };
+#ifdef KINECALC_HAVE_TBB
+    if (CheckThreads(options) > 1) {
+        CheckStages stages;
+        stages.decode = [&](CheckChunk& chunk) {
+            for (std::size_t n = 0; n < chunk.Lines(); ++n) {
+                if (!reader.Read(chunk.firstLine + n + 1, chunk.Line(n))) continue;
+                const ClsfMove& motion = reader.Motion();
+                ChunkMotion kept;
+                kept.line = motion.line;
+                kept.type = TypeOf(motion.type);
+                kept.vector = motion.vector;
+                kept.move.point = {motion.point[0], motion.point[1], motion.point[2]};
+                kept.move.feed = reader.Feed();
+                chunk.motions.push_back(kept);
+            }
+        };
+        // The kept angles matter only at a pole, where the check solves
+        // again with the motion before's (CandidateGenerator::Next).
+        stages.solve = [&](CheckChunk& chunk) {
+            if (chunk.inverse.size() < chunk.motions.size()) chunk.inverse.resize(chunk.motions.size());
+            for (std::size_t m = 0; m < chunk.motions.size(); ++m) {
+                const Vector& vector = chunk.motions[m].vector;
+                if (IsDegenerate(vector)) continue;
+                const InverseResult solved = machine.InverseKeeping(vector, {0, 0, 0});
+                CopySolved(solved, chunk.inverse[m]);
+            }
+        };
+        stages.take = [&](CheckChunk& chunk) {
+            for (std::size_t m = 0; m < chunk.motions.size(); ++m) {
+                const ChunkMotion& motion = chunk.motions[m];
+                check.Add(motion.line, motion.vector, motion.type, motion.move.point, motion.move.feed,
+                          IsDegenerate(motion.vector) ? nullptr : &chunk.inverse[m]);
+            }
+        };
+        const int status = ForEachChunk(path, progress, index, details, options, stages);
+        if (status != 0) return status;
+        if (reader.Finish()) add();
+        result = check.Finish();
+        AddReadingFindings(reader.Notes(), options, result);
+        return 0;
+    }
+#endif
     const int status = ForEachLine(path, progress, index, details, [&](std::uint64_t number, std::string_view line) {
         if (reader.Read(number, line)) add();
     });

@@ -113,26 +113,35 @@ void CandidateGenerator::AddTurns(const Pose& solution, int fixedSlot, bool reac
             for (int c = 0; c < counts[2]; ++c) Add({turns[0][a], turns[1][b], turns[2][c]}, inLimits, reaches);
 }
 
-const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vector& solved) {
+const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vector& solved,
+                                          const InverseResult* ahead) {
     if (IsDegenerate(vector)) {
         solved = model_.Forward(previous_[0].pose);
         unreachable_ = false;
         count = previousCount_;
         return previous_;
     }
-    const InverseResult inverse = model_.machine.InverseKeeping(vector, previous_[0].pose);
     // A solver may hand back angles that point elsewhere (a vector out of the
     // machine's reach is solved as a nearby one): those take part only as
     // the angles of an unreachable motion. Every solution points the same
     // way, unless the first misses, so the first alone is tried first; the
-    // machine has measured how far off it points already.
+    // machine has measured how far off it points already. Away from a pole
+    // the kept angles change nothing in the machine's answer.
+    if (ahead != nullptr && ahead->freeSlot < 0)
+        return Generate(vector, *ahead, ahead->deviation <= ReachedDegrees, count, solved);
+    const InverseResult inverse = model_.machine.InverseKeeping(vector, previous_[0].pose);
     return Generate(vector, inverse, inverse.deviation <= ReachedDegrees, count, solved);
 }
 
-const Candidate* CandidateGenerator::Again(const Vector& vector, bool firstReached, int& count, Vector& solved) {
+const Candidate* CandidateGenerator::Again(const Vector& vector, bool firstReached, int& count, Vector& solved,
+                                           const InverseResult* ahead) {
     if (IsDegenerate(vector)) return Next(vector, count, solved);
+    if (ahead != nullptr) {
+        if (ahead->freeSlot >= 0) return Next(vector, count, solved);  // the kept angle goes in
+        return Generate(vector, *ahead, firstReached, count, solved);
+    }
     const InverseResult inverse = model_.machine.Inverse(vector);
-    if (inverse.freeSlot >= 0) return Next(vector, count, solved);  // the kept angle goes in
+    if (inverse.freeSlot >= 0) return Next(vector, count, solved);
     return Generate(vector, inverse, firstReached, count, solved);
 }
 
@@ -243,10 +252,10 @@ void ChooseWaysIn(const double (*to)[AxisSlots], int count, const double (*from)
     }
 }
 
-void SolutionChooser::Add(const Vector& vector, MotionType type, const Vec3* tip) {
+void SolutionChooser::Add(const Vector& vector, MotionType type, const Vec3* tip, const InverseResult* ahead) {
     int count = 0;
     Vector solved;
-    const Candidate* candidates = generator_.Next(vector, count, solved);
+    const Candidate* candidates = generator_.Next(vector, count, solved, ahead);
     Links links{};
     // The move from the start pose into the first motion is where the
     // machine gets ready, never a jump of the program.

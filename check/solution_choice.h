@@ -54,13 +54,18 @@ public:
     // Candidates of the next motion; valid until the next call. A degenerate
     // vector (no direction) gives the candidates of the motion before as
     // they were: the machine stays where it stood.
-    const Candidate* Next(const Vector& vector, int& count, Vector& solved);
+    // ahead: the machine's InverseKeeping of the vector, solved beforehand on
+    // another thread with any kept angles; taken as it is unless the vector
+    // is at a pole, where only the motion before knows the angle to keep.
+    const Candidate* Next(const Vector& vector, int& count, Vector& solved, const InverseResult* ahead = nullptr);
 
     // The same for a motion met before, told whether the machine's first
     // solution reached the vector then (LastFirstReached): unless the vector
     // is at a pole, the machine's plain solver gives the same solutions, and
     // the forward calculation that measured how far off they point is spared.
-    const Candidate* Again(const Vector& vector, bool firstReached, int& count, Vector& solved);
+    // ahead: the machine's Inverse of the vector, solved beforehand.
+    const Candidate* Again(const Vector& vector, bool firstReached, int& count, Vector& solved,
+                           const InverseResult* ahead = nullptr);
 
     // True when the last motion had no candidate within the limits.
     bool LastUnreachable() const { return unreachable_; }
@@ -108,7 +113,9 @@ public:
     // the machine moves there at rapid or at feed. With the motion's tool
     // tip (a machine with geometry), a candidate that puts a linear axis
     // outside its travel counts as outside the limits.
-    void Add(const Vector& vector, MotionType type = MotionType::Feed, const Vec3* tip = nullptr);
+    // ahead as for CandidateGenerator::Next.
+    void Add(const Vector& vector, MotionType type = MotionType::Feed, const Vec3* tip = nullptr,
+             const InverseResult* ahead = nullptr);
 
     // Ends the forward pass: the index of the chosen candidate of every motion,
     // found by walking the back links; the links are released.

@@ -3,6 +3,7 @@
 //                    [--frame mcs|absolute]
 //                    [--min-severity note|warning|error]
 //                    [--tool-length L] [--origin X,Y,Z] [--tcp on|off]
+//                    [--jobs N]
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "program/path_text.h"
 #include "batch/batch_command.h"
 #include "batch/interrupt_cleanup.h"
+#include "batch/recoders.h"
 #include "batch/temporary_file.h"
 #include "check/angles_csv.h"
 #include "check/finding_text.h"
@@ -197,6 +199,7 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
         double toolLength = 0;
         std::string origin;
         std::string tcp = "off";
+        int jobs = DefaultRecodeJobs();
     };
     auto arguments = std::make_shared<Arguments>();
 
@@ -227,6 +230,10 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
                 return ParseStartPose(text, pose) ? std::string() : "expected three numbers A,B,C";
             },
             "A,B,C"));
+    command->add_option("--jobs,-j", arguments->jobs,
+                        "Threads that decode and solve the motions (default: the machine's cores); 1 checks on "
+                        "one thread")
+        ->check(CLI::Range(1, 1024));
     command->add_option("--angles", arguments->angles,
                         "Write the pose of every motion to OUT.csv (replaced only when the check is complete)");
     command->add_option("--min-severity", arguments->minSeverity,
@@ -295,6 +302,7 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
             options.origin = Vec3{xyz[0], xyz[1], xyz[2]};
         }
         options.tcpStart = arguments->tcp == "on";
+        options.jobs = arguments->jobs;
         options.jumpDegrees = arguments->jump;
         options.poleDegrees = arguments->pole;
         if (!arguments->from.empty()) ParseStartPose(arguments->from, options.start);

@@ -62,6 +62,30 @@ RotaryKinematics::RotaryKinematics(const RotaryAxis* axes, int count, const Vec3
         const RotaryAxis& axis = axes[order[f]];
         factors_[f] = {order[f], axis.mount == AxisMount::Table ? -1.0 : 1.0, Normalised(axis.direction)};
     }
+    Frames& k = frames_;
+    if (count_ == 1) {
+        const Vec3& u = factors_[0].u;
+        k.toolAngle = Between(u, tool_);
+        k.oneF1 = PerpendicularPart(tool_, u);
+        k.oneF2 = Cross(u, k.oneF1);
+        return;
+    }
+    const Vec3& u = factors_[0].u;
+    const Vec3& w = factors_[1].u;
+    // Frame about w: e1 towards u, e2 = w x e1. Frame about u: f1 towards w,
+    // f2 = u x f1 = -e2.
+    const Vec3 e1 = PerpendicularPart(u, w);
+    const Vec3 e2 = Cross(w, e1);
+    k.f1 = PerpendicularPart(w, u);
+    k.f2 = Cross(u, k.f1);
+    k.gamma = Between(w, u);
+    k.psi = Between(w, tool_);
+    k.toolAzimuth = std::atan2(Dot(tool_, e2), Dot(tool_, e1));
+    k.low = std::fabs(k.gamma - k.psi);
+    k.high = std::min(k.gamma + k.psi, 2 * kPi - k.gamma - k.psi);
+    k.sinGammaMinusPsi = std::sin(k.gamma - k.psi);
+    k.cosGamma = std::cos(k.gamma);
+    k.sinPsi = std::sin(k.psi);
 }
 
 // Rodrigues' rotation, split into the part along the axis (unchanged) and the
@@ -97,7 +121,7 @@ RotaryKinematics::Inverse RotaryKinematics::SolveOne(const Vec3& q, const double
     const Vec3& u = axis.u;
     Inverse result;
     result.branchCount = 1;
-    const double toolAngle = Between(u, tool_);
+    const double toolAngle = frames_.toolAngle;
     const double vectorAngle = Between(u, q);
     double angle;
     if (vectorAngle <= PoleCone || vectorAngle >= kPi - PoleCone) {
@@ -105,9 +129,7 @@ RotaryKinematics::Inverse RotaryKinematics::SolveOne(const Vec3& q, const double
         result.freeAxis = axis.axis;
         angle = keep[axis.axis] * axis.sign;
     } else {
-        const Vec3 f1 = PerpendicularPart(tool_, u);
-        const Vec3 f2 = Cross(u, f1);
-        angle = std::atan2(Dot(q, f2), Dot(q, f1));
+        angle = std::atan2(Dot(q, frames_.oneF2), Dot(q, frames_.oneF1));
     }
     result.angles[0][axis.axis] = Fold(angle * axis.sign);
     result.deviation = std::fabs(vectorAngle - toolAngle);
@@ -126,23 +148,17 @@ RotaryKinematics::Inverse RotaryKinematics::SolveTwo(const Vec3& q, const double
     const Factor& outer = factors_[0];
     const Factor& inner = factors_[1];
     const Vec3& u = outer.u;
-    const Vec3& w = inner.u;
     Inverse result;
-
-    // Frame about w: e1 towards u, e2 = w x e1. Frame about u: f1 towards w,
-    // f2 = u x f1 = -e2.
-    const Vec3 e1 = PerpendicularPart(u, w);
-    const Vec3 e2 = Cross(w, e1);
-    const Vec3 f1 = PerpendicularPart(w, u);
-    const Vec3 f2 = Cross(u, f1);
-
-    const double gamma = Between(w, u);
-    const double psi = Between(w, tool_);
-    const double toolAzimuth = std::atan2(Dot(tool_, e2), Dot(tool_, e1));
+    const Frames& k = frames_;
+    const Vec3& f1 = k.f1;
+    const Vec3& f2 = k.f2;
+    const double gamma = k.gamma;
+    const double psi = k.psi;
+    const double toolAzimuth = k.toolAzimuth;
 
     double phi = Between(u, q);
-    const double low = std::fabs(gamma - psi);
-    const double high = std::min(gamma + psi, 2 * kPi - gamma - psi);
+    const double low = k.low;
+    const double high = k.high;
     const double reachable = std::clamp(phi, low, std::max(low, high));
     result.deviation = std::fabs(phi - reachable);
     result.unreachable = result.deviation > ReachTolerance;
@@ -154,8 +170,8 @@ RotaryKinematics::Inverse RotaryKinematics::SolveTwo(const Vec3& q, const double
     const double tau = 2 * std::atan2(std::sqrt(std::max(s, 0.0)), std::sqrt(std::max(c, 0.0)));
     const double half = std::sin(tau / 2);
     auto middleAzimuth = [&](double t) {
-        const double along = std::sin(gamma - psi) + 2 * std::cos(gamma) * std::sin(psi) * half * half;
-        return std::atan2(-std::sin(psi) * std::sin(t), along);
+        const double along = k.sinGammaMinusPsi + 2 * k.cosGamma * k.sinPsi * half * half;
+        return std::atan2(-k.sinPsi * std::sin(t), along);
     };
 
     double vectorAzimuth = std::atan2(Dot(q, f2), Dot(q, f1));

@@ -77,9 +77,25 @@ private:
     Inverse SolveOne(const Vec3& q, const double* keep) const;
     Inverse SolveTwo(const Vec3& q, const double* keep) const;
 
+    // What the solvers take from the machine alone, worked out once with the
+    // very expressions they used on every call (the same bits).
+    struct Frames {
+        // One axis: the tool's angle to the axis, the frame about it.
+        double toolAngle = 0;
+        Vec3 oneF1{}, oneF2{};
+        // Two axes: the frame about the outer axis u (f1 towards the inner w),
+        // the angles between the axes and the tool, the tool's azimuth about
+        // w, the reachable band of the vector's angle to u, and the sines
+        // and cosines the middle vector's azimuth takes.
+        Vec3 f1{}, f2{};
+        double gamma = 0, psi = 0, toolAzimuth = 0, low = 0, high = 0;
+        double sinGammaMinusPsi = 0, cosGamma = 0, sinPsi = 0;
+    };
+
     int count_;
     Factor factors_[2];  // outer first
     Vec3 tool_;
+    Frames frames_;
 };
 
 Vec3 Normalised(const Vec3& v);  // overflow-safe; zero stays zero

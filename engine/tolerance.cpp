@@ -4,16 +4,6 @@
 
 namespace kinecalc {
 
-int EqEps(double a, double b) {
-    const double difference = a - b;
-    return !(std::fabs(difference) > Eps);
-}
-int ZeroEps(double a) { return !(std::fabs(a) > Eps); }
-int GeEps(double a, double b) { return !(b - Eps >= a); }
-int GtEps(double a, double b) { return !(b + Eps >= a); }
-int LeEps(double a, double b) { return b + Eps > a ? 1 : 0; }
-int LtEps(double a, double b) { return b - Eps > a ? 1 : 0; }
-
 namespace {
 
 constexpr double kHugeAngle = 4503599627370496.0;  // 2^52

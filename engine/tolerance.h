@@ -4,16 +4,22 @@
 // LtEps say 0.
 #pragma once
 
+#include <cmath>
+
 namespace kinecalc {
 
 inline constexpr double Eps = 1e-6;
 
-int EqEps(double a, double b);   // |a - b| <= eps
-int ZeroEps(double a);           // |a| <= eps
-int GeEps(double a, double b);   // a > b - eps
-int GtEps(double a, double b);   // a > b + eps
-int LeEps(double a, double b);   // a < b + eps
-int LtEps(double a, double b);   // a < b - eps
+// Inline: the solvers test every angle of every solution against the travel.
+inline int EqEps(double a, double b) {  // |a - b| <= eps
+    const double difference = a - b;
+    return !(std::fabs(difference) > Eps);
+}
+inline int ZeroEps(double a) { return !(std::fabs(a) > Eps); }        // |a| <= eps
+inline int GeEps(double a, double b) { return !(b - Eps >= a); }      // a > b - eps
+inline int GtEps(double a, double b) { return !(b + Eps >= a); }      // a > b + eps
+inline int LeEps(double a, double b) { return b + Eps > a ? 1 : 0; }  // a < b + eps
+inline int LtEps(double a, double b) { return b - Eps > a ? 1 : 0; }  // a < b - eps
 
 // The one travel test of every machine and the check: an angle within the
 // tolerance beyond a limit is inside (the catalogue's degree factor alone

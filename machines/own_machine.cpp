@@ -43,7 +43,12 @@ InverseResult OwnMachine::Inverse(const ToolVector& vector) const {
 }
 
 InverseResult OwnMachine::InverseKeeping(const ToolVector& given, const AxisAngles& keep) const {
-    if (scheme_) return scheme_->InverseKeeping(given, keep);
+    // Both answers are made in place: a named result beside the scheme's
+    // return would be copied out whole, a kilobyte for every vector.
+    return scheme_ ? scheme_->InverseKeeping(given, keep) : GeneralInverse(given, keep);
+}
+
+InverseResult OwnMachine::GeneralInverse(const ToolVector& given, const AxisAngles& keep) const {
     InverseResult result;
     const SlotSolutions s = general_->Inverse({given[0], given[1], given[2]}, keep.data());
     result.solvedVector = {s.reached[0], s.reached[1], s.reached[2]};

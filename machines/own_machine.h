@@ -33,6 +33,8 @@ public:
     }
 
 private:
+    InverseResult GeneralInverse(const ToolVector& vector, const AxisAngles& keep) const;
+
     OwnMachineDescription description_;
     CalculationSteps steps_;
     std::unique_ptr<GeneralMachine> general_;  // scheme SchemeGeneral only

@@ -205,3 +205,10 @@ if(NOT err MATCHES "need a machine whose file gives its geometry")
 endif()
 run_case("bad origin" 2 ${trunnion} --origin 0,0)
 run_case("bad tcp" 2 ${trunnion} --tcp maybe)
+
+# --jobs: the same report on one thread and on three; 0 threads is a usage error.
+run_case("one thread" 3 --machine 4 --clsf tool.cls --json --jobs 1)
+set(one "${out}")
+run_case("three threads" 3 --machine 4 --clsf tool.cls --json --jobs 3)
+expect_equal("three threads" "${out}" "${one}")
+run_case("no threads" 2 --machine 4 --nc clean.nc --jobs 0)
