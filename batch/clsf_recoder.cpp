@@ -24,7 +24,7 @@
 #include <oneapi/tbb/parallel_pipeline.h>
 #include <oneapi/tbb/task_arena.h>
 
-#include "batch/recode_chunks.h"
+#include "program/source_chunks.h"
 #endif
 
 namespace kinecalc {

@@ -13,7 +13,7 @@
 #include <oneapi/tbb/parallel_pipeline.h>
 #include <oneapi/tbb/task_arena.h>
 
-#include "batch/recode_chunks.h"
+#include "program/source_chunks.h"
 #endif
 
 #include "program/decimal_scan.h"

@@ -26,14 +26,6 @@ void ReportOpenFailure(const std::filesystem::path& path, const char* mode) {
 
 }  // namespace
 
-int DefaultRecodeJobs() {
-#ifdef KINECALC_HAVE_TBB
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-#else
-    return 1;
-#endif
-}
-
 RecodeRun::RecodeRun(const std::filesystem::path& sourcePath, const std::filesystem::path& logPath,
                      const RecodeProgress& progress, RecodeDetails* details)
     : sourcePath_(sourcePath), logPath_(logPath), details_(details) {

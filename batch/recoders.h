@@ -10,6 +10,7 @@
 
 #include "engine/machine.h"
 #include "program/read_status.h"
+#include "program/source_chunks.h"
 
 namespace kinecalc {
 
@@ -23,8 +24,7 @@ struct RecodeJobs {
     std::size_t chunkBytes = std::size_t{1} << 18;
 };
 
-// The machine's cores (at least 1): the command line's default.
-int DefaultRecodeJobs();
+// DefaultRecodeJobs: program/source_chunks.h.
 
 // Vector to angles over a CLSF file with the machine's Inverse. Returns the
 // line count, or one of the negative codes above.

@@ -9,9 +9,8 @@
 #include <oneapi/tbb/parallel_pipeline.h>
 #include <oneapi/tbb/task_arena.h>
 
-#include "batch/recode_chunks.h"
+#include "program/source_chunks.h"
 #endif
-#include "batch/recoders.h"
 
 namespace kinecalc::check {
 

@@ -2,7 +2,7 @@
 // chunk decoded in file order (a decoder's state runs from line to line),
 // its motions solved on any thread, and handed on in file order to the
 // checks that choose over the whole program. The same oneTBB pipeline as
-// the parallel recoders (batch/recode_chunks.h).
+// the parallel recoders (program/source_chunks.h).
 #pragma once
 
 #include <cstddef>
@@ -70,7 +70,7 @@ struct CheckStages {
 #ifdef KINECALC_HAVE_TBB
 // Runs the stages over the reader's lines on `threads` threads, recording
 // the index as the one-thread walk does. The reader reports its progress
-// through the relay's callback (batch/recode_chunks.h), which the caller
+// through the relay's callback (program/source_chunks.h), which the caller
 // runs. Returns the line at which a chunk's copy ran out of memory, or 0.
 std::uint64_t RunCheckPipeline(LineReader& reader, int threads, std::size_t chunkBytes,
                                std::vector<std::uint64_t>* indexOffsets, std::uint64_t indexStep,

@@ -18,7 +18,7 @@
 #include "program/program_kind.h"
 
 #ifdef KINECALC_HAVE_TBB
-#include "batch/recode_chunks.h"
+#include "program/source_chunks.h"
 #endif
 
 namespace kinecalc::check {

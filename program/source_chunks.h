@@ -1,4 +1,4 @@
-// What the parallel recoders pass between their stages: a line-aligned chunk
+// What the parallel recoders and the parallel check pass between their stages: a line-aligned chunk
 // of the source copied out of the reader, the log bytes formatted for it, and
 // the progress of a run carried back to the thread that started it.
 #pragma once
@@ -13,12 +13,23 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "program/line_reader.h"
 #include "program/read_status.h"
 
 namespace kinecalc {
+
+// The machine's cores (at least 1) where the ordered pipeline is built (with
+// oneTBB), else 1: the default of the recoders and the check.
+inline int DefaultRecodeJobs() {
+#ifdef KINECALC_HAVE_TBB
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+#else
+    return 1;
+#endif
+}
 
 // Log bytes of one chunk, in a buffer that grows as a line needs: the same
 // Reserve and Advance as the log writer, without a file.

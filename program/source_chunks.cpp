@@ -1,4 +1,4 @@
-#include "batch/recode_chunks.h"
+#include "program/source_chunks.h"
 
 #include <algorithm>
 #include <atomic>
