@@ -28,11 +28,13 @@ void TFormMain::AddLanguageMenu() {
         action->setCheckable(true);
         action->setChecked(language == CurrentLanguage());
         group->addAction(action);
-        connect(action, &QAction::triggered, this, [language] {
-            if (language == CurrentLanguage()) return;
-            ApplyLanguage(language);
+        // A copy: a lambda may not capture a structured binding in every compiler we build with.
+        const Language chosen = language;
+        connect(action, &QAction::triggered, this, [chosen] {
+            if (chosen == CurrentLanguage()) return;
+            ApplyLanguage(chosen);
             QSettings settings;
-            SaveLanguage(settings, language);
+            SaveLanguage(settings, chosen);
         });
     }
     TranslateLanguageMenu();
