@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSettings>
 
+#include "calculator/windows/language.h"
 #include "calculator/windows/compare_command.h"
 #include "calculator/windows/form_compare.h"
 #include "program/path_text.h"
@@ -31,6 +32,7 @@ bool Save(QWidget* window, const QString& path) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    kinecalc::ApplyLanguage(kinecalc::SystemLanguage());
     if (argc < 5) {
         std::fputs("usage: kinecalc_compare_screenshots MACHINE NC_FILE CLSF_FILE OUT_PREFIX [FINDING [absolute]]\n", stderr);
         return 2;
