@@ -28,6 +28,7 @@
 #include "check/program_files.h"
 #include "cli/commands.h"
 #include "cli/options_used.h"
+#include "cli/program_arguments.h"
 #include "cli/own_machines.h"
 #include "number_text/count_text.h"
 
@@ -40,27 +41,6 @@ using check::DegreesText;
 using check::Finding;
 using check::FindingKind;
 using check::Severity;
-
-// Three numbers separated by commas; each must be read whole, with at most
-// one sign.
-bool ParseThreeNumbers(const std::string& text, std::array<double, 3>& pose) {
-    const char* p = text.data();
-    const char* end = p + text.size();
-    for (int slot = 0; slot < 3; ++slot) {
-        if (slot > 0) {
-            if (p == end || *p != ',') return false;
-            ++p;
-        }
-        if (p != end && *p == '+') {
-            ++p;  // from_chars takes no plus sign, and a second sign is no number
-            if (p != end && (*p == '-' || *p == '+')) return false;
-        }
-        const auto [stop, error] = std::from_chars(p, end, pose[slot]);
-        if (error != std::errc() || !std::isfinite(pose[slot])) return false;
-        p = stop;
-    }
-    return p == end;
-}
 
 bool ParseStartPose(const std::string& text, check::Pose& pose) { return ParseThreeNumbers(text, pose); }
 
@@ -168,16 +148,6 @@ void PrintJson(const CheckResult& result, const std::vector<const Finding*>& sho
         out["findings"].push_back(std::move(item));
     }
     std::cout << out.dump(2) << "\n";
-}
-
-// True when output names one of the files the check reads: writing it would
-// destroy what is being checked.
-bool NamesAnInput(const std::filesystem::path& output, const std::vector<std::filesystem::path>& inputs) {
-    for (const std::filesystem::path& input : inputs) {
-        std::error_code error;
-        if (std::filesystem::equivalent(output, input, error)) return true;
-    }
-    return false;
 }
 
 }  // namespace

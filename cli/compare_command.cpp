@@ -18,6 +18,7 @@
 #include "batch/temporary_file.h"
 #include "check/finding_text.h"
 #include "cli/commands.h"
+#include "cli/program_arguments.h"
 #include "cli/own_machines.h"
 #include "compare/compare_files.h"
 #include "compare/pairs_csv.h"
@@ -31,26 +32,6 @@ namespace {
 using compare::CompareFinding;
 using compare::CompareKind;
 using compare::CompareResult;
-
-// Three numbers separated by commas, each read whole with at most one sign.
-bool ParsePoint(const std::string& text, Vec3& point) {
-    const char* p = text.data();
-    const char* end = p + text.size();
-    for (int k = 0; k < 3; ++k) {
-        if (k > 0) {
-            if (p == end || *p != ',') return false;
-            ++p;
-        }
-        if (p != end && *p == '+') {
-            ++p;  // from_chars takes no plus sign, and a second sign is no number
-            if (p != end && (*p == '-' || *p == '+')) return false;
-        }
-        const auto [stop, error] = std::from_chars(p, end, point[k]);
-        if (error != std::errc() || !std::isfinite(point[k])) return false;
-        p = stop;
-    }
-    return p == end;
-}
 
 CLI::Validator NumberWithin(double low, double high, const std::string& what) {
     return CLI::Validator(
@@ -139,14 +120,6 @@ void PrintJson(const CompareResult& result, const std::string& ncFile, const std
     std::cout << out.dump(2) << "\n";
 }
 
-bool NamesAnInput(const std::filesystem::path& output, const std::vector<std::filesystem::path>& inputs) {
-    for (const std::filesystem::path& input : inputs) {
-        std::error_code error;
-        if (std::filesystem::equivalent(output, input, error)) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void AddCompareCommand(CLI::App& app, int& exitCode) {
@@ -192,7 +165,7 @@ void AddCompareCommand(CLI::App& app, int& exitCode) {
         ->check(CLI::Validator(
             [](std::string& text) {
                 Vec3 point;
-                return ParsePoint(text, point) ? std::string() : "expected three numbers X,Y,Z";
+                return ParseThreeNumbers(text, point) ? std::string() : "expected three numbers X,Y,Z";
             },
             "X,Y,Z"));
     command->add_option("--tcp", arguments->tcp,
@@ -226,7 +199,7 @@ void AddCompareCommand(CLI::App& app, int& exitCode) {
         readOptions.toolLength = arguments->toolLength;
         if (!arguments->origin.empty()) {
             Vec3 origin{};
-            ParsePoint(arguments->origin, origin);
+            ParseThreeNumbers(arguments->origin, origin);
             readOptions.origin = origin;
         }
         readOptions.tcpStart = arguments->tcp == "on";
