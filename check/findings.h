@@ -81,6 +81,7 @@ struct AxisSummary {
 struct CheckSummary {
     std::uint64_t motions = 0;
     AxisSummary axes[AxisSlots];
+    AxisSummary linear[3];  // X, Y, Z readings in mm; a machine with geometry only
     std::uint64_t counts[FindingKindCount] = {};  // by FindingKind
 };
 

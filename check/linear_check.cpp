@@ -104,6 +104,16 @@ PlotTravel LinearTracker::Add(std::uint64_t line, const Pose& pose, const Progra
                               Vec3* exact) {
     const Vec3 position = placement_.Position(pose, move);
     if (exact != nullptr) *exact = position;
+    for (int i = 0; i < 3; ++i) {
+        AxisSummary& axis = summary_[i];
+        if (!havePrevious_) {
+            axis.min = axis.max = position[i];
+        } else {
+            axis.min = std::min(axis.min, position[i]);
+            axis.max = std::max(axis.max, position[i]);
+            axis.travel += std::fabs(position[i] - previousPosition_[i]);
+        }
+    }
     TrackTravel(line, position, type);
     PlotTravel plot = {{static_cast<float>(position[0]), static_cast<float>(position[1]), static_cast<float>(position[2])},
                        0, 0};

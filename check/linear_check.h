@@ -57,6 +57,9 @@ public:
     // Closes the open runs and hands the findings over.
     std::vector<Finding> Finish();
 
+    // The smallest and largest reading of X, Y, Z and their travel, in mm.
+    const AxisSummary& Summary(int axis) const { return summary_[axis]; }
+
 private:
     static constexpr int kSpeedAxes = 6;  // X, Y, Z, then the rotary slots
     struct Run {
@@ -80,6 +83,7 @@ private:
     double maxSpeed_[kSpeedAxes] = {};  // 0: no limit given
     std::vector<Finding> findings_;
     Run travel_[3];
+    AxisSummary summary_[3];
     Run speed_[kSpeedAxes];
     std::uint64_t motions_ = 0;
     bool havePrevious_ = false;

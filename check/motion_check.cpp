@@ -75,7 +75,10 @@ CheckResult PoseCheck::Finish() {
     tracker_.Finish();
     result_.summary = tracker_.Summary();
     result_.findings = tracker_.Findings();
-    if (linear_) MergeFindings(linear_->Finish(), result_.findings, result_.summary);
+    if (linear_) {
+        for (int i = 0; i < 3; ++i) result_.summary.linear[i] = linear_->Summary(i);
+        MergeFindings(linear_->Finish(), result_.findings, result_.summary);
+    }
     result_.peakBytes = result_.plot.MemoryBytes() + result_.travel.MemoryBytes();
     return std::move(result_);
 }
@@ -165,7 +168,10 @@ CheckResult VectorCheck::Finish() {
     tracker.Finish();
     result.summary = tracker.Summary();
     result.findings = tracker.Findings();
-    if (linear) MergeFindings(linear->Finish(), result.findings, result.summary);
+    if (linear) {
+        for (int i = 0; i < 3; ++i) result.summary.linear[i] = linear->Summary(i);
+        MergeFindings(linear->Finish(), result.findings, result.summary);
+    }
     result.peakBytes = std::max(peakBytes, keptBytes() + chooser_.MemoryBytes() + result.plot.MemoryBytes() +
                                                result.travel.MemoryBytes());
     kept_.Clear();

@@ -103,6 +103,12 @@ void PrintText(const CheckResult& result, const std::vector<const Finding*>& sho
         std::cout << "мин " << DegreesText(axis.min) << "°, макс " << DegreesText(axis.max) << "°, ход "
                   << DegreesText(axis.travel) << "°\n";
     }
+    // Where the linear axes went, on a machine with geometry.
+    for (int i = 0; i < 3 && result.hasGeometry && summary.motions > 0; ++i) {
+        const check::AxisSummary& axis = summary.linear[i];
+        std::cout << "  " << FindingAxisName(result, check::LinearAxisBase + i) << ": мин " << DegreesText(axis.min)
+                  << " мм, макс " << DegreesText(axis.max) << " мм, ход " << DegreesText(axis.travel) << " мм\n";
+    }
     const check::SeverityCounts counts = CountSeverities(shown);
     std::cout << "Находки: " << RussianCount(counts.errors, "ошибка", "ошибки", "ошибок") << ", "
               << RussianCount(counts.warnings, "предупреждение", "предупреждения", "предупреждений") << ", "
@@ -128,6 +134,18 @@ void PrintJson(const CheckResult& result, const std::vector<const Finding*>& sho
                                {"min", moved ? nlohmann::ordered_json(axis.min) : nullptr},
                                {"max", moved ? nlohmann::ordered_json(axis.max) : nullptr},
                                {"travel", axis.travel}});
+    }
+    if (result.hasGeometry) {
+        // X, Y, Z readings in mm, only for a machine with geometry.
+        out["linear"] = nlohmann::ordered_json::array();
+        const bool moved = result.summary.motions > 0;
+        for (int i = 0; i < 3; ++i) {
+            const check::AxisSummary& axis = result.summary.linear[i];
+            out["linear"].push_back({{"name", FindingAxisName(result, check::LinearAxisBase + i)},
+                                     {"min", moved ? nlohmann::ordered_json(axis.min) : nullptr},
+                                     {"max", moved ? nlohmann::ordered_json(axis.max) : nullptr},
+                                     {"travel", axis.travel}});
+        }
     }
     const check::SeverityCounts counts = CountSeverities(shown);
     out["severities"] = {{"error", counts.errors}, {"warning", counts.warnings}, {"note", counts.notes}};

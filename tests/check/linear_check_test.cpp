@@ -146,6 +146,23 @@ INSTANTIATE_TEST_SUITE_P(Programs, LinearPrograms, ::testing::Values(
                {1000, 0}}),
     [](const ::testing::TestParamInfo<LinearCase>& info) { return std::string(info.param.name); });
 
+// With TCP off the Z readings of kTilt are -180 (origin), -510, -480, -480,
+// -510 and -520: the summary's smallest, largest and travel in mm.
+TEST(LinearSummary, ReadingsOfEveryMotionGiveMinMaxAndTravel) {
+    const auto machine = LoadMachine(kTrunnion);
+    ASSERT_NE(machine, nullptr);
+    CheckResult result;
+    ASSERT_EQ(CheckNcFile(*machine, WriteProgram("summary.nc", kTilt), CheckOptions{}, result), 0);
+    const AxisSummary& z = result.summary.linear[2];
+    EXPECT_DOUBLE_EQ(z.min, -520);
+    EXPECT_DOUBLE_EQ(z.max, -180);
+    EXPECT_DOUBLE_EQ(z.travel, 400);
+    const AxisSummary& x = result.summary.linear[0];
+    EXPECT_EQ(x.min, 0);
+    EXPECT_EQ(x.max, 0);
+    EXPECT_EQ(x.travel, 0);
+}
+
 // A tool tilted 20 degrees reaches with A at -20 or at +20 and C turned
 // half a turn: the two branches put a tip 100 mm off C's line on opposite
 // sides in X. With X allowed only on one side, the choice takes the branch
