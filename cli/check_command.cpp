@@ -303,21 +303,9 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
         TemporaryFile csvFile;
         std::unique_ptr<check::AnglesCsv> csv;
         if (!arguments->angles.empty()) {
-            const auto csvPath = PathFromUtf8(arguments->angles);
-            std::vector<std::filesystem::path> inputs{path};
-            for (const std::string& file : arguments->machineFiles) inputs.push_back(PathFromUtf8(file));
-            if (NamesAnInput(csvPath, inputs)) {
-                std::cerr << "kinecalc-cli check: --angles " << arguments->angles
-                          << " names a file the check reads; choose another name\n";
-                exitCode = ExitUsage;
+            if (!OpenCsvOutput("check", "check", "--angles", arguments->angles, {path}, arguments->machineFiles,
+                               csvFile, exitCode))
                 return;
-            }
-            RemoveTemporaryLogOnEarlyEnd();
-            if (!csvFile.Open(csvPath)) {
-                std::cerr << "kinecalc-cli check: cannot write " << arguments->angles << "\n";
-                exitCode = ExitFailed;
-                return;
-            }
             csv = std::make_unique<check::AnglesCsv>(csvFile.Get(), machine);
         }
         check::MotionSink sink;

@@ -213,21 +213,9 @@ void AddCompareCommand(CLI::App& app, int& exitCode) {
         TemporaryFile csvFile;
         std::unique_ptr<compare::PairsCsv> csv;
         if (!arguments->pairs.empty()) {
-            const auto csvPath = PathFromUtf8(arguments->pairs);
-            std::vector<std::filesystem::path> inputs{ncPath, clsfPath};
-            for (const std::string& file : arguments->machineFiles) inputs.push_back(PathFromUtf8(file));
-            if (NamesAnInput(csvPath, inputs)) {
-                std::cerr << "kinecalc-cli compare: --pairs " << arguments->pairs
-                          << " names a file the comparison reads; choose another name\n";
-                exitCode = ExitUsage;
+            if (!OpenCsvOutput("compare", "comparison", "--pairs", arguments->pairs, {ncPath, clsfPath},
+                               arguments->machineFiles, csvFile, exitCode))
                 return;
-            }
-            RemoveTemporaryLogOnEarlyEnd();
-            if (!csvFile.Open(csvPath)) {
-                std::cerr << "kinecalc-cli compare: cannot write " << arguments->pairs << "\n";
-                exitCode = ExitFailed;
-                return;
-            }
             csv = std::make_unique<compare::PairsCsv>(csvFile.Get());
         }
         compare::PairSink sink;

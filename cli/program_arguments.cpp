@@ -2,7 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <iostream>
 #include <system_error>
+
+#include "batch/interrupt_cleanup.h"
+#include "cli/commands.h"
+#include "program/path_text.h"
 
 namespace kinecalc::cli {
 
@@ -31,6 +36,26 @@ bool NamesAnInput(const std::filesystem::path& output, const std::vector<std::fi
         if (std::filesystem::equivalent(output, input, error)) return true;
     }
     return false;
+}
+
+bool OpenCsvOutput(const char* command, const char* reader, const char* option, const std::string& text,
+                   std::vector<std::filesystem::path> inputs, const std::vector<std::string>& machineFiles,
+                   TemporaryFile& file, int& exitCode) {
+    const auto path = PathFromUtf8(text);
+    for (const std::string& machineFile : machineFiles) inputs.push_back(PathFromUtf8(machineFile));
+    if (NamesAnInput(path, inputs)) {
+        std::cerr << "kinecalc-cli " << command << ": " << option << " " << text << " names a file the " << reader
+                  << " reads; choose another name\n";
+        exitCode = ExitUsage;
+        return false;
+    }
+    RemoveTemporaryLogOnEarlyEnd();
+    if (!file.Open(path)) {
+        std::cerr << "kinecalc-cli " << command << ": cannot write " << text << "\n";
+        exitCode = ExitFailed;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace kinecalc::cli
