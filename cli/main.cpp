@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/output_language.h"
 #include "cli/windows_console.h"
 
 namespace {
@@ -25,6 +26,7 @@ std::vector<std::string> WithLeadingZeros(std::vector<std::string> arguments) {
 int Run(std::vector<std::string> arguments) {
     CLI::App app{"kinecalc-cli: five-axis kinematics calculator and part-program recoder", "kinecalc-cli"};
     app.require_subcommand(1);
+    kinecalc::cli::AddLanguageOption(app);
     int exitCode = kinecalc::cli::ExitOk;
     kinecalc::cli::AddCalculatorCommands(app, exitCode);
     kinecalc::cli::AddRecodeCommand(app, exitCode);

@@ -9,7 +9,7 @@ cmake_minimum_required(VERSION 3.22)
 
 # Each layer and the layers it may use besides itself: dependencies point
 # down only, engine and number texts at the bottom, windows and cli on top.
-set(layers engine number_text machines program calculator batch check compare cli windows)
+set(layers engine number_text machines program calculator batch check compare messages cli windows)
 set(uses_engine "")
 set(uses_number_text "")
 set(uses_machines engine)
@@ -18,8 +18,9 @@ set(uses_program engine number_text)
 set(uses_batch engine number_text machines program)
 set(uses_check engine number_text machines program)
 set(uses_compare engine number_text machines program check)
-set(uses_cli engine number_text machines program calculator batch check compare)
-set(uses_windows engine number_text machines program calculator batch check compare resources)
+set(uses_messages engine number_text machines program calculator batch check compare)
+set(uses_cli engine number_text machines program calculator batch check compare messages)
+set(uses_windows engine number_text machines program calculator batch check compare messages resources)
 
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT is not set")

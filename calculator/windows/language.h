@@ -9,11 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "messages/language.h"
+
 class QSettings;
 
 namespace kinecalc {
-
-enum class Language { Russian, English };
 
 // Russian for a Russian locale, English for any other.
 Language SystemLanguage();
