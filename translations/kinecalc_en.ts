@@ -54,6 +54,60 @@
     </message>
 </context>
 <context>
+    <name>MachinePicture</name>
+    <message>
+        <source>сферические углы θ, φ</source>
+        <translation>spherical angles θ, φ</translation>
+    </message>
+    <message>
+        <source>схема 0: A вокруг X, затем C вокруг Z</source>
+        <translation>scheme 0: A about X, then C about Z</translation>
+    </message>
+    <message>
+        <source>схема 1: B под 45° (0,1,−1), затем C</source>
+        <translation>scheme 1: B at 45° (0,1,−1), then C</translation>
+    </message>
+    <message>
+        <source>схема 2: B под 45° (0,1,1), затем C</source>
+        <translation>scheme 2: B at 45° (0,1,1), then C</translation>
+    </message>
+    <message>
+        <source>схема 3: B вокруг Y, затем C вокруг Z</source>
+        <translation>scheme 3: B about Y, then C about Z</translation>
+    </message>
+    <message>
+        <source>схема 4: A вокруг X, затем B вокруг Y</source>
+        <translation>scheme 4: A about X, then B about Y</translation>
+    </message>
+    <message>
+        <source>схема 5: A вокруг X (обратно), затем C</source>
+        <translation>scheme 5: A about X (reversed), then C</translation>
+    </message>
+    <message>
+        <source>схема 6: одна ось B вокруг Y</source>
+        <translation>scheme 6: B about Y only</translation>
+    </message>
+    <message>
+        <source>схема 7: A вокруг X, затем C вокруг Z</source>
+        <translation>scheme 7: A about X, then C about Z</translation>
+    </message>
+    <message>
+        <source>схема 8: одна ось A вокруг X (обратно)</source>
+        <translation>scheme 8: A about X only (reversed)</translation>
+    </message>
+</context>
+<context>
+    <name>OwnMachinePicture</name>
+    <message>
+        <source>сферическая схема</source>
+        <translation>spherical scheme</translation>
+    </message>
+    <message>
+        <source>схема %1</source>
+        <translation>scheme %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgramCheckCommand</name>
     <message>
         <source>Проверка программы</source>
@@ -559,7 +613,7 @@ double-click: the lane at full height.</translation>
     </message>
     <message>
         <source>Как читать MSYS файла CLSF: движения как записаны или переведённые из его системы координат</source>
-        <translation>How to read the CLSF file's MSYS: motions as written, or carried out of its coordinate system</translation>
+        <translation>How to read the CLSF file&apos;s MSYS: motions as written, or transformed out of its coordinate system</translation>
     </message>
     <message>
         <source>Сравнить</source>
@@ -689,6 +743,13 @@ double-click: the lane at full height.</translation>
         <translation>Cannot write the file:
 %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n пар</source>
+        <translation>
+            <numerusform>%n pair</numerusform>
+            <numerusform>%n pairs</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kinecalc::TFormMain</name>
@@ -729,6 +790,14 @@ A file dropped on the window with Ctrl or Shift is checked too.</translation>
     <message>
         <source>Сравнить УП с файлом CLSF, из которого она получена: ось инструмента и вершина каждого кадра против движения CLSF; график отклонений и таблица находок.</source>
         <translation>Compare an NC program with the CLSF file it was posted from: the tool axis and tip of every block against its CLSF motion; a plot of the deviations and a table of the findings.</translation>
+    </message>
+    <message>
+        <source>%1 - оси %2</source>
+        <translation>%1 - axes %2</translation>
+    </message>
+    <message>
+        <source>  (папка %1)</source>
+        <translation>  (folder %1)</translation>
     </message>
 </context>
 <context>
@@ -783,11 +852,11 @@ A file dropped on the window with Ctrl or Shift is checked too.</translation>
     </message>
     <message>
         <source>вырожденный вектор</source>
-        <translation>degenerate vector</translation>
+        <translation>zero-length tool vector</translation>
     </message>
     <message>
         <source>число не прочитано</source>
-        <translation>number not read</translation>
+        <translation>unreadable number</translation>
     </message>
     <message>
         <source>система координат (MSYS)</source>
@@ -795,11 +864,11 @@ A file dropped on the window with Ctrl or Shift is checked too.</translation>
     </message>
     <message>
         <source>не понято</source>
-        <translation>not understood</translation>
+        <translation>unsupported</translation>
     </message>
     <message>
         <source>движения не распознаны</source>
-        <translation>motions not recognised</translation>
+        <translation>no motions recognised</translation>
     </message>
     <message>
         <source>ход линейной оси</source>

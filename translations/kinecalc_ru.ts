@@ -53,6 +53,60 @@
     </message>
 </context>
 <context>
+    <name>MachinePicture</name>
+    <message>
+        <source>сферические углы θ, φ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>схема 0: A вокруг X, затем C вокруг Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>схема 1: B под 45° (0,1,−1), затем C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>схема 2: B под 45° (0,1,1), затем C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>схема 3: B вокруг Y, затем C вокруг Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>схема 4: A вокруг X, затем B вокруг Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>схема 5: A вокруг X (обратно), затем C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>схема 6: одна ось B вокруг Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>схема 7: A вокруг X, затем C вокруг Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>схема 8: одна ось A вокруг X (обратно)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OwnMachinePicture</name>
+    <message>
+        <source>сферическая схема</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>схема %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProgramCheckCommand</name>
     <message>
         <source>Проверка программы</source>
@@ -684,6 +738,14 @@ Ctrl+колесо над дорожкой: масштаб по высоте; Ctr
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n пар</source>
+        <translation>
+            <numerusform>%n пара</numerusform>
+            <numerusform>%n пары</numerusform>
+            <numerusform>%n пар</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kinecalc::TFormMain</name>
@@ -722,6 +784,14 @@ Ctrl+колесо над дорожкой: масштаб по высоте; Ctr
     </message>
     <message>
         <source>Сравнить УП с файлом CLSF, из которого она получена: ось инструмента и вершина каждого кадра против движения CLSF; график отклонений и таблица находок.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - оси %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  (папка %1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -33,7 +33,6 @@
 #include "check/angles_csv.h"
 #include "compare/pairs_csv.h"
 #include "engine/machine_geometry.h"
-#include "number_text/count_text.h"
 #include "program/path_text.h"
 
 namespace kinecalc {
@@ -384,7 +383,7 @@ void TFormCompare::FillSummary() {
     const compare::CompareSummary& s = result_->summary;
     QString text = tr("%1. УП: %2, CLSF: %3; сопоставлено: %4.")
                        .arg(QString::fromStdString(result_->machine), MotionsText(s.ncMotions), MotionsText(s.clsfMotions),
-                            QString::fromStdString(RussianCount(s.matched, "пара", "пары", "пар")));
+                            tr("%n пар", nullptr, CountArgument(s.matched)));
     if (s.matched > 0) {
         text += tr("  Ось инструмента: до %1°, в среднем %2°.")
                     .arg(QString::fromStdString(check::DegreesText(s.maxAngle)),

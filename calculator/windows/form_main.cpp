@@ -1,15 +1,19 @@
 #include "calculator/windows/form_main.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 
 #include "calculator/windows/dialog_batch_ui.h"
 #include "calculator/windows/edit_fields.h"
 #include "calculator/windows/form_about.h"
 #include "calculator/windows/form_message.h"
+#include "calculator/windows/machine_picture_captions.h"
 #include "calculator/windows/menu_bar_style.h"
 #include "calculator/windows/svg_pixmap.h"
 #include "calculator/windows/widget_fit.h"
@@ -22,6 +26,7 @@ namespace kinecalc {
 
 namespace {
 const QSize kClientSize(789, 401);
+const QString kPageScrollName = QStringLiteral("ScrollPage");
 const QMargins kTypicalFrame(4, 30, 4, 4);
 const QSize kMachinePictureSize(240, 270);
 const QSize kRunGlyphSize(32, 32);
@@ -44,6 +49,15 @@ void FitAxisLabel(QLabel* label) {
     while (label->sizeHint().width() > kAngleLabelRight && pixels > kAxisLabelMinPixels)
         SetPixelFont(label, --pixels, true);
     AutoSizeKeepingRight(label, kAngleLabelRight);
+}
+
+// The status bar's summary of a machine. The catalogue and the machine files
+// write it as "DMU-50ev - оси B (+0.0,+180.0), C (-360.0,+360.0)"; the word
+// between the name and the limits follows the window's language.
+QString AxisSummaryText(const QString& name, const QString& summary) {
+    const QString russianJoin = name + QStringLiteral(" - оси ");
+    if (!summary.startsWith(russianJoin)) return summary;
+    return QCoreApplication::translate("kinecalc::TFormMain", "%1 - оси %2").arg(name, summary.mid(russianJoin.size()));
 }
 
 void SetTextColor(QWidget* widget, const QColor& color) {
@@ -84,9 +98,29 @@ TFormMain::TFormMain(QWidget* parent)
     ui->TabControlMachine->setFixedSize(kClientSize);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen* desktop = screen())
+    if (const QScreen* desktop = screen()) {
+        FitScreenWidth(desktop->availableGeometry());
         move(MainWindowFirstPlace(size().grownBy(kTypicalFrame), desktop->availableGeometry()));
+    }
     ui->BitBtnRun->setFocus();
+}
+
+// The page keeps its fixed layout at every scale. A screen narrower than it
+// (1024x768 at 150 % is 683 pixels wide) gets a window that fits, with a
+// scroll bar for the page's right part; any other keeps the window as it is.
+void TFormMain::FitScreenWidth(const QRect& available) {
+    const int room = available.width() - kTypicalFrame.left() - kTypicalFrame.right();
+    if (width() <= room || findChild<QScrollArea*>(kPageScrollName) != nullptr) return;
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(kPageScrollName);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const int height = size().height() + scroll->horizontalScrollBar()->sizeHint().height();
+    scroll->setWidget(takeCentralWidget());
+    setCentralWidget(scroll);
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setFixedSize(room, height);
 }
 
 TFormMain::~TFormMain() = default;
@@ -149,10 +183,19 @@ void TFormMain::FitTextsToFonts() {
     GrowToFitKeepingLeft(ui->BitBtnFile);
 }
 
+// Drawn again when the language changes: the line naming the kinematics is
+// in the window's language.
+void TFormMain::LoadMachinePictures() {
+    for (int i = 0; i < MachineCount; ++i) {
+        QFile file(QStringLiteral(":/machines/machine_%1.svg").arg(i, 2, 10, QLatin1Char('0')));
+        ImageListMachine[i] = file.open(QIODevice::ReadOnly)
+                                  ? RenderSvgData(TranslateMachinePicture(file.readAll()), kMachinePictureSize)
+                                  : QPixmap();
+    }
+}
+
 void TFormMain::LoadPictures() {
-    for (int i = 0; i < MachineCount; ++i)
-        ImageListMachine[i] = RenderSvg(QStringLiteral(":/machines/machine_%1.svg").arg(i, 2, 10, QLatin1Char('0')),
-                                        kMachinePictureSize);
+    LoadMachinePictures();
     ImageListButton[0] = RenderSvg(QStringLiteral(":/glyphs/run_angles_to_vector.svg"), kRunGlyphSize);
     ImageListButton[1] = RenderSvg(QStringLiteral(":/glyphs/run_vector_to_angles.svg"), kRunGlyphSize);
     ui->BitBtnRun->setIconSize(kRunGlyphSize);
@@ -242,7 +285,7 @@ void TFormMain::TabControlMachineChange() {
     const Machine& machine = machines_->At(i);
     ui->TabControlMachine->setToolTip(FMachineNames.value(i));
     SetTextColor(ui->StatusBarMes, kAbsentAxisColor);
-    ui->StatusBarMes->showMessage(FMachineHints.value(i));
+    ui->StatusBarMes->showMessage(AxisSummaryText(FMachineNames.value(i), FMachineHints.value(i)));
     setWindowTitle(FBaseCaption + QStringLiteral("  Machine:( ") + FMachineNames.value(i) + QStringLiteral(" )"));
 
     const std::array<QLabel*, 3> labels{ui->La1, ui->La2, ui->La3};

@@ -46,6 +46,9 @@ public:
     const QStringList& MachineNames() const { return FMachineNames; }
     // The About window while its command shows it, otherwise null.
     TFormAbout* FormAbout() const { return FormAbout_; }
+    // Narrows the window to a screen area narrower than its page, the page
+    // then scrolling sideways inside it; on a wide enough one it does nothing.
+    void FitScreenWidth(const QRect& available);
 
     void FormCreate();
     void TabControlMachineChange();
@@ -92,6 +95,7 @@ private:
     void SetUpFonts();
     void FitTextsToFonts();
     void LoadPictures();
+    void LoadMachinePictures();
     void ConnectHandlers();
     void ConnectKeyboard();
     void AddProgramCheckCommand();

@@ -61,6 +61,7 @@ void TFormMain::Retranslate() {
     TranslateProgramCheckCommand();
     TranslateOwnMachineCommands();
     TranslateLanguageMenu();
+    LoadMachinePictures();
     TabControlMachineChange();
     FitTextsToFonts();
 }

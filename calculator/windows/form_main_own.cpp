@@ -1,5 +1,6 @@
 // The main window's own machines: their tabs after the built-in rows, the
 // drawn picture, and the menu items that open and reload the machines folder.
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QStandardPaths>
@@ -36,7 +37,9 @@ std::string FindingLine(MachineFinding finding) {
     const std::filesystem::path path = PathFromUtf8(finding.file);
     const std::string folder = PathToUtf8(path.parent_path());
     finding.file = PathToUtf8(path.filename());
-    return FormatFinding(finding) + (folder.empty() ? "" : "  (папка " + folder + ")");
+    if (folder.empty()) return FormatFinding(finding);
+    return FormatFinding(finding) +
+           QCoreApplication::translate("kinecalc::TFormMain", "  (папка %1)").arg(QString::fromStdString(folder)).toStdString();
 }
 
 }  // namespace

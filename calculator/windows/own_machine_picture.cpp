@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>
@@ -310,8 +311,9 @@ QPixmap DrawOwnMachine(const OwnMachineDescription& machine, const AxisAngles& a
         sketch.ScreenArrow(kTriadOrigin, triadTips[k], kTriadColor, 1.2);
     }
     if (machine.scheme != SchemeGeneral)
-        sketch.Caption(machine.scheme == SchemeSpherical ? QStringLiteral("сферическая схема")
-                                                         : QStringLiteral("схема %1").arg(machine.scheme),
+        sketch.Caption(machine.scheme == SchemeSpherical
+                           ? QCoreApplication::translate("OwnMachinePicture", "сферическая схема")
+                           : QCoreApplication::translate("OwnMachinePicture", "схема %1").arg(machine.scheme),
                        kTriadColor);
     for (int k = 0; k < 3; ++k)
         sketch.Label(triadTips[k], triadTips[k] - kTriadOrigin, QString::fromLatin1(names[k]), kTriadColor);

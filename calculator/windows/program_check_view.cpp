@@ -27,10 +27,7 @@ bool FilterShows(SeverityFilter filter, check::Severity severity) {
     return true;
 }
 
-namespace {
-// Qt's plural forms take an int; no program has more motions than that.
 int CountArgument(std::uint64_t count) { return static_cast<int>(std::min<std::uint64_t>(count, INT_MAX)); }
-}  // namespace
 
 // Tints laid over the table's own base colour, so that the text keeps the
 // palette's colour and stays readable in light and dark palettes alike.

@@ -39,6 +39,9 @@ QString FindingKindText(const check::Finding& finding);
 QString SeverityText(check::Severity severity);
 // "4492 движения"
 QString MotionsText(std::uint64_t motions);
+// A count as Qt's plural forms take it (an int); no program has more
+// motions than that.
+int CountArgument(std::uint64_t count);
 // A value in degrees as the window shows it: "-12.5°".
 QString DegreesLabel(double value, int decimals);
 // A value in mm or mm/min as the plot's ticks show it: "-12.5".
