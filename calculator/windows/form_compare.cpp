@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -146,6 +147,29 @@ TFormCompare::TFormCompare(std::shared_ptr<const compare::CompareResult> result,
 
 TFormCompare::~TFormCompare() = default;
 
+void TFormCompare::Translated(std::function<void()> apply) {
+    apply();
+    retranslations_.push_back(std::move(apply));
+}
+
+// The texts the window made, again in the new language; the option fields
+// keep what is typed in them, the table its rows and selection, the plot
+// what it shows.
+void TFormCompare::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && table_ != nullptr) {
+        for (const std::function<void()>& apply : retranslations_) apply();
+        setWindowTitle(tr("Сравнение с CLSF — %1").arg(Title()));
+        FillSummary();
+        for (int row = 0; row < table_->rowCount(); ++row) {
+            const compare::CompareFinding& f = result_->findings[row];
+            table_->item(row, 0)->setText(tr(compare::CompareKindTitle(f.kind)));
+            table_->item(row, 1)->setText(SeverityText(f.severity));
+        }
+        plot_->update();
+    }
+    QWidget::changeEvent(event);
+}
+
 void TFormCompare::BuildLayout() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -166,43 +190,56 @@ void TFormCompare::BuildLayout() {
     auto* options = new QHBoxLayout(row);
     options->setContentsMargins(0, 0, 0, 0);
     options->setSpacing(4);
-    auto label = [row, options](const QString& text, const QString& tip) {
-        auto* l = new QLabel(text, row);
-        l->setToolTip(tip);
+    auto label = [row, options] {
+        auto* l = new QLabel(row);
         options->addWidget(l);
         return l;
     };
-    label(tr("Допуск:"), tr("Пары, отличающиеся больше допуска, — отклонения"));
+    QLabel* tolerance = label();
     angleTolerance_ = NumberEdit(row, 5);
     angleTolerance_->setObjectName(QStringLiteral("EditAngleTolerance"));
-    angleTolerance_->setToolTip(tr("Допуск угла между осями инструмента, градусы"));
     options->addWidget(angleTolerance_);
-    label(tr("°"), {});
+    QLabel* degrees = label();
     positionTolerance_ = NumberEdit(row, 5);
-    positionTolerance_->setToolTip(tr("Допуск расстояния между вершинами инструмента, мм"));
     options->addWidget(positionTolerance_);
-    label(tr("мм"), {});
+    QLabel* millimetres = label();
     options->addSpacing(6);
-    label(tr("L:"), tr("Длина инструмента от базовой точки шпинделя, мм (для вершин УП без TCP)"));
+    QLabel* length = label();
     toolLength_ = NumberEdit(row, 5);
     options->addWidget(toolLength_);
-    label(tr("Ноль:"), tr("Ноль программы X, Y, Z в координатах станка; пусто — из файла станка"));
+    QLabel* zero = label();
     for (QLineEdit*& edit : origin_) {
         edit = NumberEdit(row, 5);
         options->addWidget(edit);
     }
-    tcpStart_ = new QCheckBox(tr("TCP"), row);
-    tcpStart_->setToolTip(tr("TCP включён в начале программы, пока программа его не переключит"));
+    tcpStart_ = new QCheckBox(row);
     options->addWidget(tcpStart_);
     frame_ = new QComboBox(row);
     frame_->setObjectName(QStringLiteral("ComboFrame"));
-    frame_->addItems({tr("MSYS: как записано"), tr("MSYS: абсолютно")});
-    frame_->setToolTip(tr("Как читать MSYS файла CLSF: движения как записаны или переведённые из его системы координат"));
+    frame_->addItems({QString(), QString()});
     options->addWidget(frame_);
-    auto* again = new QPushButton(tr("Сравнить"), row);
+    auto* again = new QPushButton(row);
     again->setObjectName(QStringLiteral("ButtonRecompare"));
-    again->setToolTip(tr("Сравнить заново с этими параметрами"));
     options->addWidget(again);
+    Translated([=, this] {
+        tolerance->setText(tr("Допуск:"));
+        tolerance->setToolTip(tr("Пары, отличающиеся больше допуска, — отклонения"));
+        angleTolerance_->setToolTip(tr("Допуск угла между осями инструмента, градусы"));
+        degrees->setText(tr("°"));
+        positionTolerance_->setToolTip(tr("Допуск расстояния между вершинами инструмента, мм"));
+        millimetres->setText(tr("мм"));
+        length->setText(tr("L:"));
+        length->setToolTip(tr("Длина инструмента от базовой точки шпинделя, мм (для вершин УП без TCP)"));
+        zero->setText(tr("Ноль:"));
+        zero->setToolTip(tr("Ноль программы X, Y, Z в координатах станка; пусто — из файла станка"));
+        tcpStart_->setText(tr("TCP"));
+        tcpStart_->setToolTip(tr("TCP включён в начале программы, пока программа его не переключит"));
+        frame_->setItemText(0, tr("MSYS: как записано"));
+        frame_->setItemText(1, tr("MSYS: абсолютно"));
+        frame_->setToolTip(tr("Как читать MSYS файла CLSF: движения как записаны или переведённые из его системы координат"));
+        again->setText(tr("Сравнить"));
+        again->setToolTip(tr("Сравнить заново с этими параметрами"));
+    });
     options->addStretch(1);
     layout->addWidget(row);
 
@@ -216,14 +253,18 @@ void TFormCompare::BuildLayout() {
     tableLayout->setContentsMargins(0, 0, 0, 0);
     tableLayout->setSpacing(2);
     filter_ = new QComboBox(tablePane);
-    filter_->addItems({tr("Все находки"), tr("Ошибки и предупреждения"), tr("Только ошибки")});
+    filter_->addItems({QString(), QString(), QString()});
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(filter_);
     filterRow->addStretch(1);
     tableLayout->addLayout(filterRow);
     table_ = new QTableWidget(0, 7, tablePane);
-    table_->setHorizontalHeaderLabels(
-        {tr("Вид"), tr("Важность"), tr("Строки УП"), tr("Строки CLSF"), tr("Угол, °"), tr("Вершина, мм"), tr("Подробности")});
+    Translated([this] {
+        const QStringList filters = {tr("Все находки"), tr("Ошибки и предупреждения"), tr("Только ошибки")};
+        for (int i = 0; i < filters.size(); ++i) filter_->setItemText(i, filters[i]);
+        table_->setHorizontalHeaderLabels({tr("Вид"), tr("Важность"), tr("Строки УП"), tr("Строки CLSF"), tr("Угол, °"),
+                                           tr("Вершина, мм"), tr("Подробности")});
+    });
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -232,12 +273,12 @@ void TFormCompare::BuildLayout() {
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     // Short captions: the file names are in the window's title, and a long
     // one would hold the panes wider than the plot.
-    auto sourcePane = [&](const QString& caption, const std::filesystem::path& path, QPlainTextEdit*& view) {
+    auto sourcePane = [&](const std::filesystem::path& path, QPlainTextEdit*& view) {
         auto* pane = new QWidget(sources);
         auto* paneLayout = new QVBoxLayout(pane);
         paneLayout->setContentsMargins(0, 0, 0, 0);
         paneLayout->setSpacing(2);
-        auto* label = new QLabel(caption, pane);
+        auto* label = new QLabel(pane);
         label->setToolTip(QString::fromStdString(PathToUtf8(path)));
         paneLayout->addWidget(label);
         view = new QPlainTextEdit(pane);
@@ -245,9 +286,10 @@ void TFormCompare::BuildLayout() {
         view->setLineWrapMode(QPlainTextEdit::NoWrap);
         view->setFont(fixed);
         paneLayout->addWidget(view);
+        return label;
     };
-    sourcePane(tr("УП"), nc_, ncSource_);
-    sourcePane(tr("CLSF"), clsf_, clsfSource_);
+    QLabel* ncCaption = sourcePane(nc_, ncSource_);
+    QLabel* clsfCaption = sourcePane(clsf_, clsfSource_);
     main->setStretchFactor(0, 3);
     main->setStretchFactor(1, 2);
     main->setChildrenCollapsible(false);
@@ -255,11 +297,19 @@ void TFormCompare::BuildLayout() {
     layout->addWidget(main, 1);
 
     auto* exports = new QHBoxLayout;
-    auto* showAll = new QPushButton(tr("Вся программа"), this);
-    auto* plotPng = new QPushButton(tr("График в PNG"), this);
-    auto* findingsCsv = new QPushButton(tr("Находки в CSV"), this);
-    auto* pairsCsv = new QPushButton(tr("Пары в CSV"), this);
-    pairsCsv->setToolTip(tr("Каждая сопоставленная пара: строка УП, строка CLSF, угол, расстояние"));
+    auto* showAll = new QPushButton(this);
+    auto* plotPng = new QPushButton(this);
+    auto* findingsCsv = new QPushButton(this);
+    auto* pairsCsv = new QPushButton(this);
+    Translated([=, this] {
+        ncCaption->setText(tr("УП"));
+        clsfCaption->setText(tr("CLSF"));
+        showAll->setText(tr("Вся программа"));
+        plotPng->setText(tr("График в PNG"));
+        findingsCsv->setText(tr("Находки в CSV"));
+        pairsCsv->setText(tr("Пары в CSV"));
+        pairsCsv->setToolTip(tr("Каждая сопоставленная пара: строка УП, строка CLSF, угол, расстояние"));
+    });
     exports->addWidget(showAll);
     exports->addStretch(1);
     for (QPushButton* button : {plotPng, findingsCsv, pairsCsv}) exports->addWidget(button);

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <QWidget>
 
@@ -53,7 +55,13 @@ public:
     // empty when written.
     QString Export(ExportKind kind, const QString& chosen) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Runs `apply`, which sets texts of the window, now and again whenever
+    // the language changes.
+    void Translated(std::function<void()> apply);
     void BuildLayout();
     void FillOptions();
     bool ReadRow(check::CheckOptions& read, compare::CompareOptions& options, QString& error) const;
@@ -86,6 +94,7 @@ private:
     QTableWidget* table_ = nullptr;
     QPlainTextEdit* ncSource_ = nullptr;
     QPlainTextEdit* clsfSource_ = nullptr;
+    std::vector<std::function<void()>> retranslations_;
 };
 
 }  // namespace kinecalc
