@@ -22,6 +22,7 @@
 #include "calculator/windows/multi_row_tab_control.h"
 #include "calculator/windows/program_check_view.h"
 #include "program/path_text.h"
+#include "language_scope.h"
 #include "window_fixture.h"
 
 namespace kinecalc::test {
@@ -226,13 +227,15 @@ TEST_F(CompareWindowTest, MainWindowButtonCoversNothingOfThePage) {
 }
 
 // At the smallest sizes the window is made to (1024x768, and that at 150 %)
-// every button, box and label is whole.
+// every button, box and label is whole, in either language.
 TEST_F(CompareWindowTest, ClipsNothingAtSmallSizes) {
     TFormCompare* window = Open();
     ASSERT_NE(window, nullptr);
+    for (Language language : {Language::Russian, Language::English})
     for (const QSize screen : {QSize(1024, 768), QSize(683, 512)}) {
+        LanguageScope scope(language);
         const QSize size = CheckWindowPlace(QRect(QPoint(0, 0), screen), QSize(1180, 720)).size();
-        SCOPED_TRACE(size.width());
+        SCOPED_TRACE(LanguageCode(language).toStdString() + " " + std::to_string(size.width()));
         EXPECT_LE(window->minimumSizeHint().width(), size.width());
         EXPECT_LE(window->minimumSizeHint().height(), size.height());
         window->resize(size);

@@ -224,16 +224,18 @@ TEST_F(ProgramCheckWindowTest, CommandCoversNothingOfThePage) {
 // The window opens inside the screen area (the offscreen screen is smaller
 // than the window's own size) and at the smallest sizes it is made to, a
 // 1024x768 screen and one at 150 % scale, every control is whole and inside
-// the window.
+// the window, in either language.
 TEST_F(ProgramCheckWindowTest, FitsTheScreenAndClipsNothingAtSmallSizes) {
     TFormProgramCheck* window = Open();
     ASSERT_NE(window, nullptr);
     const QRect available = main.screen()->availableGeometry();
     EXPECT_TRUE(available.contains(window->geometry())) << available.width() << "x" << available.height();
     EXPECT_EQ(window->findChild<ProgramPlot*>()->FirstShown(), -0.5);  // the whole program first
+    for (Language language : {Language::Russian, Language::English})
     for (const QSize screen : {QSize(1024, 768), QSize(683, 512)}) {
+        LanguageScope scope(language);
         const QSize size = CheckWindowPlace(QRect(QPoint(0, 0), screen), QSize(1180, 720)).size();
-        SCOPED_TRACE(size.width());
+        SCOPED_TRACE(LanguageCode(language).toStdString() + " " + std::to_string(size.width()));
         EXPECT_LE(window->minimumSizeHint().width(), size.width());
         EXPECT_LE(window->minimumSizeHint().height(), size.height());
         window->resize(size);

@@ -1,6 +1,9 @@
 // Where the message window first opens, and the places of both windows kept
 // between runs in the program's settings file.
 #include <QDir>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QFile>
 #include <QScreen>
 #include <QSettings>
@@ -80,6 +83,38 @@ TEST_F(WindowTest, AtOneAndAHalfTimesTheMessageWindowOpensClearOfTheMainWindow) 
                 EXPECT_LE(mainFrame.bottom() - messageFrame.top(), 120 - (s.available.bottom() - mainFrame.bottom()));
             }
         }
+    }
+}
+
+// On 1024x768 at 150 % (683 pixels wide) the main window fits the screen's
+// width, in either language, and its whole page can still be scrolled to
+// and seen top to bottom; on the same screen at 100 % it is the fixed
+// window it always was.
+TEST(MainWindowWidth, FitsANarrowScreenAndKeepsItsPageOnAWideOne) {
+    const QMargins frame(1, 14, 1, 1);
+    for (Language language : {Language::Russian, Language::English}) {
+        LanguageScope scope(language);
+        SCOPED_TRACE(LanguageCode(language).toStdString());
+        TFormMain wide;
+        const QSize fixed = wide.size();
+        wide.FitScreenWidth({0, 0, 1024, 738});
+        EXPECT_EQ(wide.size(), fixed);
+        EXPECT_EQ(wide.findChild<QScrollArea*>(), nullptr);
+
+        TFormMain narrow;
+        narrow.show();
+        const QRect available(0, 0, 683, 512);
+        narrow.FitScreenWidth(available);
+        QApplication::processEvents();
+        EXPECT_LE(narrow.width() + frame.left() + frame.right(), available.width());
+        EXPECT_LE(narrow.height() + frame.top() + frame.bottom(), available.height());
+        auto* scroll = narrow.findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        QWidget* page = narrow.Controls()->TabControlMachine;
+        EXPECT_EQ(scroll->widget(), page);
+        EXPECT_EQ(page->size(), fixed - QSize(0, narrow.menuBar()->height()));
+        EXPECT_GE(scroll->viewport()->height(), page->height());
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), page->width() - scroll->viewport()->width());
     }
 }
 
