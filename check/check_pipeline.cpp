@@ -33,6 +33,8 @@ struct PooledCheckChunk : CheckChunk {
         firstLine = 0;
         text.clear();
         lineEnds.clear();
+        blocks.clear();
+        statements.clear();
         motions.clear();
         failedLine = 0;
     }
@@ -101,6 +103,17 @@ std::uint64_t RunCheckPipeline(LineReader& reader, int threads, std::size_t chun
         if (chunk->failedLine != 0) stop.store(true);
         return chunk;
     };
+    const auto scanStage = [&](Chunk chunk) {
+        const PipelineStage stage;
+        if (chunk->failedLine == 0 && stages.scan) {
+            try {
+                stages.scan(*chunk);
+            } catch (const std::bad_alloc&) {
+                chunk->failedLine = chunk->firstLine + 1;
+            }
+        }
+        return chunk;
+    };
     const auto decodeStage = [&](Chunk chunk) {
         const PipelineStage stage;
         if (chunk->failedLine == 0) stages.decode(*chunk);
@@ -122,6 +135,7 @@ std::uint64_t RunCheckPipeline(LineReader& reader, int threads, std::size_t chun
     using oneapi::tbb::filter_mode;
     using oneapi::tbb::make_filter;
     RunPipeline(threads, make_filter<void, Chunk>(filter_mode::serial_in_order, readStage) &
+                             make_filter<Chunk, Chunk>(filter_mode::parallel, scanStage) &
                              make_filter<Chunk, Chunk>(filter_mode::serial_in_order, decodeStage) &
                              make_filter<Chunk, Chunk>(filter_mode::parallel, solveStage) &
                              make_filter<Chunk, void>(filter_mode::serial_in_order, takeStage));

@@ -1,7 +1,8 @@
 // The check on several threads: the file read in line-aligned chunks, each
-// chunk decoded in file order (a decoder's state runs from line to line),
-// its motions solved on any thread, and handed on in file order to the
-// checks that choose over the whole program. The same oneTBB pipeline as
+// line's words read on any thread, what a line inherits from the ones before
+// (the modal state, G91 sums, '$' continuations, the kept tool axis) added
+// in file order, its motions solved on any thread, and handed on in file
+// order to the checks that choose over the whole program. The same oneTBB pipeline as
 // the parallel recoders (program/source_chunks.h).
 #pragma once
 
@@ -15,7 +16,9 @@
 #include "check/findings.h"
 #include "check/linear_check.h"
 #include "engine/machine.h"
+#include "program/clsf_reader.h"
 #include "program/line_reader.h"
+#include "program/nc_block_reader.h"
 
 namespace kinecalc::check {
 
@@ -36,6 +39,10 @@ struct CheckChunk {
     std::uint64_t firstLine = 0;  // lines of the file before this chunk
     std::string text;             // the lines one after another, without line ends
     std::vector<std::size_t> lineEnds;  // where each line's text ends in text
+    // Each line read on its own by the scan stage: an NC program's blocks or
+    // a CLSF file's statements, whichever the check reads.
+    std::vector<NcBlockScan> blocks;
+    std::vector<ClsfScan> statements;
     std::vector<ChunkMotion> motions;
     // CLSF: each motion's InverseKeeping, solved ahead (kept in the chunk
     // from run to run: only a vector with a direction has one).
@@ -62,6 +69,7 @@ inline void CopySolved(const InverseResult& from, InverseResult& to) {
 }
 
 struct CheckStages {
+    std::function<void(CheckChunk&)> scan;    // on any thread; none: decode reads the lines itself
     std::function<void(CheckChunk&)> decode;  // in file order
     std::function<void(CheckChunk&)> solve;   // on any thread
     std::function<void(CheckChunk&)> take;    // in file order

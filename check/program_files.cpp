@@ -185,8 +185,8 @@ int CheckNcFile(const Machine& machine, const std::filesystem::path& path, const
     NcBlockReader reader(options.tcpStart);
 #ifdef KINECALC_HAVE_TBB
     if (CheckThreads(options) > 1) {
-        const auto decode = [&](std::uint64_t number, std::string_view line, ChunkMotion& motion) {
-            const NcBlock& block = reader.Read(number, line);
+        const auto decode = [&](std::uint64_t number, const NcBlockScan& scan, ChunkMotion& motion) {
+            const NcBlock& block = reader.Apply(number, scan);
             if (!block.motion) return false;
             const NcState& state = reader.State();
             const double* axes = state.axes;
@@ -197,10 +197,14 @@ int CheckNcFile(const Machine& machine, const std::filesystem::path& path, const
             return true;
         };
         CheckStages stages;
+        stages.scan = [](CheckChunk& chunk) {
+            chunk.blocks.resize(chunk.Lines());
+            for (std::size_t n = 0; n < chunk.Lines(); ++n) NcBlockReader::Scan(chunk.Line(n), chunk.blocks[n]);
+        };
         stages.decode = [&](CheckChunk& chunk) {
             ChunkMotion motion;
             for (std::size_t n = 0; n < chunk.Lines(); ++n)
-                if (decode(chunk.firstLine + n + 1, chunk.Line(n), motion)) chunk.motions.push_back(motion);
+                if (decode(chunk.firstLine + n + 1, chunk.blocks[n], motion)) chunk.motions.push_back(motion);
         };
         stages.solve = [&](CheckChunk& chunk) {
             for (ChunkMotion& motion : chunk.motions) motion.vector = model.Forward(motion.pose);
@@ -244,9 +248,13 @@ int CheckClsfFile(const Machine& machine, const std::filesystem::path& path, con
 #ifdef KINECALC_HAVE_TBB
     if (CheckThreads(options) > 1) {
         CheckStages stages;
+        stages.scan = [](CheckChunk& chunk) {
+            chunk.statements.resize(chunk.Lines());
+            for (std::size_t n = 0; n < chunk.Lines(); ++n) ClsfReader::Scan(chunk.Line(n), chunk.statements[n]);
+        };
         stages.decode = [&](CheckChunk& chunk) {
             for (std::size_t n = 0; n < chunk.Lines(); ++n) {
-                if (!reader.Read(chunk.firstLine + n + 1, chunk.Line(n))) continue;
+                if (!reader.Read(chunk.firstLine + n + 1, chunk.statements[n])) continue;
                 const ClsfMove& motion = reader.Motion();
                 ChunkMotion kept;
                 kept.line = motion.line;

@@ -18,42 +18,70 @@ double Clamp1(double x) { return x > 1.0 ? 1.0 : (x < -1.0 ? -1.0 : x); }
 double Acos(double x) { return std::acos(Clamp1(x)); }
 double Asin(double x) { return std::asin(Clamp1(x)); }
 
+// The sine and cosine of one angle: glibc's sincos gives the bits of its sin
+// and cos in one call, which costs half of the two; a vector per block makes
+// it count when recoding.
+struct SineCosine {
+    double sin, cos;
+};
+SineCosine SinCos(double x) {
+#ifdef __GLIBC__
+    SineCosine result;
+    ::sincos(x, &result.sin, &result.cos);
+    return result;
+#else
+    return {std::sin(x), std::cos(x)};
+#endif
+}
+
 void AnglesToVector(int type, const double* angles, double* v) {
     const double a = angles[0] * DegreeFactor;
     const double b = angles[1] * DegreeFactor;
     const double c = angles[2] * DegreeFactor;
     switch (type) {
     case 0:
-    case 7:
-        v[0] = std::sin(a) * std::sin(c);
-        v[1] = -std::sin(a) * std::cos(c);
-        v[2] = std::cos(a);
+    case 7: {
+        const SineCosine sa = SinCos(a), sc = SinCos(c);
+        v[0] = sa.sin * sc.sin;
+        v[1] = -sa.sin * sc.cos;
+        v[2] = sa.cos;
         break;
-    case 1:
-        v[0] = kC45 * std::sin(b) * std::cos(c) + 0.5 * (1 - std::cos(b)) * std::sin(c);
-        v[1] = kC45 * std::sin(b) * std::sin(c) - 0.5 * (1 - std::cos(b)) * std::cos(c);
-        v[2] = 0.5 * (1 + std::cos(b));
+    }
+    case 1: {
+        const SineCosine sb = SinCos(b), sc = SinCos(c);
+        v[0] = kC45 * sb.sin * sc.cos + 0.5 * (1 - sb.cos) * sc.sin;
+        v[1] = kC45 * sb.sin * sc.sin - 0.5 * (1 - sb.cos) * sc.cos;
+        v[2] = 0.5 * (1 + sb.cos);
         break;
-    case 2:
-        v[0] = kC45 * std::sin(b) * std::cos(c) - 0.5 * (1 - std::cos(b)) * std::sin(c);
-        v[1] = kC45 * std::sin(b) * std::sin(c) + 0.5 * (1 - std::cos(b)) * std::cos(c);
-        v[2] = 0.5 * (1 + std::cos(b));
+    }
+    case 2: {
+        const SineCosine sb = SinCos(b), sc = SinCos(c);
+        v[0] = kC45 * sb.sin * sc.cos - 0.5 * (1 - sb.cos) * sc.sin;
+        v[1] = kC45 * sb.sin * sc.sin + 0.5 * (1 - sb.cos) * sc.cos;
+        v[2] = 0.5 * (1 + sb.cos);
         break;
-    case 3:
-        v[0] = std::sin(b) * std::cos(c);
-        v[1] = std::sin(b) * std::sin(c);
-        v[2] = std::cos(b);
+    }
+    case 3: {
+        const SineCosine sb = SinCos(b), sc = SinCos(c);
+        v[0] = sb.sin * sc.cos;
+        v[1] = sb.sin * sc.sin;
+        v[2] = sb.cos;
         break;
-    case 4:
-        v[0] = std::cos(a) * std::sin(b);
-        v[1] = -std::sin(a);
-        v[2] = std::cos(a) * std::cos(b);
+    }
+    case 4: {
+        const SineCosine sa = SinCos(a), sb = SinCos(b);
+        v[0] = sa.cos * sb.sin;
+        v[1] = -sa.sin;
+        v[2] = sa.cos * sb.cos;
         break;
-    case 5:
-        v[0] = -std::sin(a) * std::sin(c);
-        v[1] = std::sin(a) * std::cos(c);
-        v[2] = std::cos(a);
+    }
+    case 5: {
+        const SineCosine sa = SinCos(a), sc = SinCos(c);
+        v[0] = -sa.sin * sc.sin;
+        v[1] = sa.sin * sc.cos;
+        v[2] = sa.cos;
         break;
+    }
     case 6:
         v[0] = std::sin(b);
         v[1] = 0;

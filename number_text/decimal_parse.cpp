@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -44,6 +45,27 @@ long SignificantExponent(const char* digits, const char* end) {
     return position > 0 ? exponent + position - 1 : exponent - leadingZeros - 1;
 }
 
+// The decimals of a number, four at a time while four digits follow: a
+// CL point's or tool vector's 4 to 7 decimals otherwise cost a compare and
+// a branch each. `whole` wraps as the digit-by-digit sum does.
+const char* AddFourDigitRuns(const char* p, const char* end, std::uint64_t& whole) {
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - p >= 4) {
+            std::uint32_t word;
+            std::memcpy(&word, p, sizeof word);
+            // A digit's byte becomes 0..9 and leaves the high nibbles clear;
+            // any other byte sets one (a carry only spills past such a byte).
+            const std::uint32_t values = word ^ 0x30303030u;
+            if (((values | (values + 0x06060606u)) & 0xF0F0F0F0u) != 0) break;
+            const std::uint32_t pairs = (values * 10 + (values >> 8)) & 0x00FF00FFu;  // the first char is the low byte
+            whole = whole * 10000 + ((pairs & 0xFFu) * 100 + (pairs >> 16));
+            p += 4;
+        }
+    }
+    while (p < end && IsDigit(*p)) whole = whole * 10 + static_cast<unsigned>(*p++ - '0');
+    return p;
+}
+
 // Exact powers of ten: every one up to 1e22 is a double without rounding.
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -66,7 +88,7 @@ const char* ParseDecimal(const char* p, const char* end, double& value) {
     long fractionDigits = 0;
     if (q < end && *q == '.') {
         const char* fraction = ++q;
-        while (q < end && IsDigit(*q)) whole = whole * 10 + static_cast<unsigned>(*q++ - '0');
+        q = AddFourDigitRuns(q, end, whole);
         fractionDigits = q - fraction;
         digitCount += fractionDigits;
     }

@@ -43,27 +43,40 @@ bool TryShortFixed8(double value, char*& out) {
         scaled = static_cast<std::uint64_t>(quotient);
     }
     if ((bits >> 63) != 0) *out++ = '-';
-    // The digits of scaled from the last, two at a time; the point goes in
-    // before the last eight, with at least one digit in front of it.
-    char digits[24];
-    char* first = digits + sizeof digits;
-    while (scaled >= 100) {
-        first -= 2;
-        std::memcpy(first, kDigitPairs + 2 * (scaled % 100), 2);
-        scaled /= 100;
-    }
-    if (scaled >= 10) {
-        first -= 2;
-        std::memcpy(first, kDigitPairs + 2 * scaled, 2);
+    // The whole part, then the point and the eight decimals as four digit
+    // pairs of a 32-bit number: a fixed count, without a loop to mispredict.
+    const std::uint64_t whole = scaled / 100000000u;
+    const auto decimals = static_cast<std::uint32_t>(scaled - whole * 100000000u);
+    if (whole < 10) {
+        *out++ = static_cast<char>('0' + whole);
+    } else if (whole < 100) {
+        std::memcpy(out, kDigitPairs + 2 * whole, 2);
+        out += 2;
     } else {
-        *--first = static_cast<char>('0' + scaled);
+        char digits[24];
+        char* first = digits + sizeof digits;
+        std::uint64_t rest = whole;
+        while (rest >= 100) {
+            first -= 2;
+            std::memcpy(first, kDigitPairs + 2 * (rest % 100), 2);
+            rest /= 100;
+        }
+        if (rest >= 10) {
+            first -= 2;
+            std::memcpy(first, kDigitPairs + 2 * rest, 2);
+        } else {
+            *--first = static_cast<char>('0' + rest);
+        }
+        const std::size_t count = static_cast<std::size_t>(digits + sizeof digits - first);
+        std::memcpy(out, first, count);
+        out += count;
     }
-    while (digits + sizeof digits - first < 9) *--first = '0';
-    const std::size_t wholeDigits = static_cast<std::size_t>(digits + sizeof digits - first) - 8;
-    std::memcpy(out, first, wholeDigits);
-    out += wholeDigits;
     *out++ = '.';
-    std::memcpy(out, first + wholeDigits, 8);
+    const std::uint32_t high = decimals / 10000u, low = decimals % 10000u;
+    std::memcpy(out, kDigitPairs + 2 * (high / 100u), 2);
+    std::memcpy(out + 2, kDigitPairs + 2 * (high % 100u), 2);
+    std::memcpy(out + 4, kDigitPairs + 2 * (low / 100u), 2);
+    std::memcpy(out + 6, kDigitPairs + 2 * (low % 100u), 2);
     out += 8;
     return true;
 }

@@ -35,9 +35,10 @@ bool HoldsWord(std::string_view text, std::string_view word) {
 }
 
 // The leading numbers of a statement's arguments, blanks, ',' and '/'
-// between them, as the recoder's sscanf reads them; -1 after noting a number
-// beyond the double range, which makes the statement unreadable.
-int LeadingNumbers(std::string_view arguments, double* values, int count, std::uint64_t line, ReadNotes& notes) {
+// between them, as the recoder's sscanf reads them; -1 at a number beyond
+// the double range, which makes the statement unreadable, with that number
+// in `bad`.
+int LeadingNumbers(std::string_view arguments, double* values, int count, std::string_view& bad) {
     const char* p = arguments.data();
     const char* end = p + arguments.size();
     int read = 0;
@@ -46,13 +47,32 @@ int LeadingNumbers(std::string_view arguments, double* values, int count, std::u
         const char* stop = ParseDecimal(p, end, values[read]);
         if (stop == nullptr) break;
         if (!std::isfinite(values[read])) {
-            notes.Add(ReadNoteKind::Number, line, std::string_view(p, static_cast<std::size_t>(stop - p)));
+            bad = std::string_view(p, static_cast<std::size_t>(stop - p));
             return -1;
         }
         ++read;
         p = stop;
     }
     return read;
+}
+
+int LeadingNumbers(std::string_view arguments, double* values, int count, std::uint64_t line, ReadNotes& notes) {
+    std::string_view bad;
+    const int read = LeadingNumbers(arguments, values, count, bad);
+    if (read < 0) notes.Add(ReadNoteKind::Number, line, bad);
+    return read;
+}
+
+// The statement's major word and its arguments, a "$$" comment left out.
+ClsfScan::Kind SplitStatement(std::string_view text, std::string_view& major, std::string_view& arguments) {
+    const std::size_t comment = text.find("$$");
+    if (comment != std::string_view::npos) text = text.substr(0, comment);
+    const std::size_t slash = text.find('/');
+    major = Trimmed(text.substr(0, slash));
+    arguments = slash == std::string_view::npos ? std::string_view() : text.substr(slash + 1);
+    if (SameWord(major, "GOTO")) return ClsfScan::Kind::Goto;
+    if (SameWord(major, "FROM") || SameWord(major, "GOHOME")) return ClsfScan::Kind::Rapid;
+    return ClsfScan::Kind::Other;
 }
 
 // The first field of the arguments that is a number (FEDRAT/MMPM,250 and
@@ -82,24 +102,50 @@ bool Near(double a, double b) { return std::fabs(a - b) <= 1e-9; }
 
 }  // namespace
 
-bool ClsfReader::Read(std::uint64_t line, std::string_view text) {
+void ClsfReader::Scan(std::string_view text, ClsfScan& scan) {
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    const bool continues = !text.empty() && text.back() == '$' && (text.size() < 2 || text[text.size() - 2] != '$');
-    if (continues) {
-        text.remove_suffix(1);
+    scan.continues = !text.empty() && text.back() == '$' && (text.size() < 2 || text[text.size() - 2] != '$');
+    if (scan.continues) text.remove_suffix(1);
+    scan.text = text;
+    scan.kind = ClsfScan::Kind::Other;
+    scan.count = 0;
+    if (scan.continues) return;
+    std::string_view major;
+    scan.kind = SplitStatement(text, major, scan.arguments);
+    if (scan.kind != ClsfScan::Kind::Other) scan.count = LeadingNumbers(scan.arguments, scan.numbers, 6, scan.badNumber);
+}
+
+bool ClsfReader::Read(std::uint64_t line, std::string_view text) {
+    ClsfScan scan;
+    Scan(text, scan);
+    return Read(line, scan);
+}
+
+bool ClsfReader::Read(std::uint64_t line, const ClsfScan& scan) {
+    if (scan.continues) {
         if (!continued_) {
-            joined_.assign(text);
+            joined_.assign(scan.text);
             joinedLine_ = line;
             continued_ = true;
         } else {
-            joined_.append(text);
+            joined_.append(scan.text);
         }
         return false;
     }
-    if (!continued_) return Statement(line, text);
-    joined_.append(text);
-    continued_ = false;
-    return Statement(joinedLine_, joined_);
+    if (continued_) {
+        joined_.append(scan.text);
+        continued_ = false;
+        return Statement(joinedLine_, joined_);
+    }
+    switch (scan.kind) {
+    case ClsfScan::Kind::Goto: {
+        const MoveType type = rapidNext_ ? MoveType::Rapid : MoveType::Feed;
+        rapidNext_ = false;
+        return Move(line, scan, type);
+    }
+    case ClsfScan::Kind::Rapid: rapidNext_ = false; return Move(line, scan, MoveType::Rapid);
+    default: return Statement(line, scan.text);
+    }
 }
 
 bool ClsfReader::Finish() {
@@ -109,17 +155,14 @@ bool ClsfReader::Finish() {
 }
 
 bool ClsfReader::Statement(std::uint64_t line, std::string_view text) {
-    const std::size_t comment = text.find("$$");
-    if (comment != std::string_view::npos) text = text.substr(0, comment);
-    const std::size_t slash = text.find('/');
-    const std::string_view major = Trimmed(text.substr(0, slash));
-    const std::string_view arguments = slash == std::string_view::npos ? std::string_view() : text.substr(slash + 1);
-    if (SameWord(major, "GOTO")) {
+    std::string_view major, arguments;
+    const ClsfScan::Kind kind = SplitStatement(text, major, arguments);
+    if (kind == ClsfScan::Kind::Goto) {
         const MoveType type = rapidNext_ ? MoveType::Rapid : MoveType::Feed;
         rapidNext_ = false;
         return Move(line, arguments, type);
     }
-    if (SameWord(major, "FROM") || SameWord(major, "GOHOME")) {
+    if (kind == ClsfScan::Kind::Rapid) {
         rapidNext_ = false;
         return Move(line, arguments, MoveType::Rapid);
     }
@@ -134,16 +177,25 @@ bool ClsfReader::Statement(std::uint64_t line, std::string_view text) {
         if (HoldsWord(arguments, "INCH")) inches_ = true;
         if (HoldsWord(arguments, "MM")) inches_ = false;
     } else if (SameWord(major, "MSYS")) {
-        SetFrame(line, text);
+        const std::size_t comment = text.find("$$");
+        SetFrame(line, comment != std::string_view::npos ? text.substr(0, comment) : text);
     }
     return false;
 }
 
 bool ClsfReader::Move(std::uint64_t line, std::string_view arguments, MoveType type) {
-    double numbers[6];
-    const int count = LeadingNumbers(arguments, numbers, 6, line, notes_);
-    if (count < 3) return false;
-    if (count == 6) axis_ = {numbers[3], numbers[4], numbers[5]};
+    ClsfScan scan;
+    scan.arguments = arguments;
+    scan.count = LeadingNumbers(arguments, scan.numbers, 6, scan.badNumber);
+    return Move(line, scan, type);
+}
+
+bool ClsfReader::Move(std::uint64_t line, const ClsfScan& scan, MoveType type) {
+    if (scan.count < 0) notes_.Add(ReadNoteKind::Number, line, scan.badNumber);
+    if (scan.count < 3) return false;
+    const double* numbers = scan.numbers;
+    const std::string_view arguments = scan.arguments;
+    if (scan.count == 6) axis_ = {numbers[3], numbers[4], numbers[5]};
     double point[3] = {numbers[0], numbers[1], numbers[2]};
     if (inches_) {
         for (double& x : point) {

@@ -34,6 +34,22 @@ struct ClsfMove {
     ToolVector vector = {0, 0, 1};
 };
 
+// One line read on its own, on any thread, as if it were a statement by
+// itself: whether it continues on the next line and, for a motion, its
+// leading numbers. What a statement inherits (a continuation, RAPID, the
+// units, the frame, the kept tool axis) ClsfReader::Read adds in file order.
+// The views point into the line's text.
+struct ClsfScan {
+    enum class Kind : std::uint8_t { Other, Goto, Rapid };  // Rapid: FROM, GOHOME
+    std::string_view text;       // without trailing blanks
+    bool continues = false;      // ends in a single '$'
+    Kind kind = Kind::Other;
+    int count = 0;               // numbers read; -1 after one beyond the double range
+    std::string_view arguments;  // after the '/'
+    std::string_view badNumber;  // the number beyond the range
+    double numbers[6] = {};
+};
+
 class ClsfReader {
 public:
     explicit ClsfReader(ClsfFrame frame = ClsfFrame::AsWritten) : frame_(frame) {}
@@ -41,6 +57,9 @@ public:
     // One line of the file (without its line end); true when it completed a
     // motion statement, which Motion() then holds.
     bool Read(std::uint64_t line, std::string_view text);
+    // Read in two steps: Scan on any thread, Read(line, scan) in file order.
+    static void Scan(std::string_view text, ClsfScan& scan);
+    bool Read(std::uint64_t line, const ClsfScan& scan);
     // The end of the file: a statement still waiting for its continuation is
     // read as it stands; true when it was a motion.
     bool Finish();
@@ -54,6 +73,7 @@ public:
 private:
     bool Statement(std::uint64_t line, std::string_view text);
     bool Move(std::uint64_t line, std::string_view arguments, MoveType type);
+    bool Move(std::uint64_t line, const ClsfScan& scan, MoveType type);
     void SetFrame(std::uint64_t line, std::string_view arguments);
 
     ClsfFrame frame_;

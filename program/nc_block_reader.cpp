@@ -57,15 +57,14 @@ bool OneOf(std::string_view name, std::initializer_list<std::string_view> names)
     return false;
 }
 
-// One block's words before they are applied: G words change the state at
-// once, the axis words wait for the end of the block, where every G word of
+// Reads one block's words into an NcBlockScan: G words set the modal fields
+// in the order written, the axis words wait for Apply, where every G word of
 // the block (G91 X10 or X10 G91) is known.
 class BlockScan {
 public:
-    BlockScan(NcState& state, NcBlock& block) : state_(state), block_(block) {}
+    explicit BlockScan(NcBlockScan& out) : out_(out) {}
 
     void Scan(std::string_view text);
-    void Apply(std::uint64_t line, ReadNotes& notes);
 
 private:
     void Word(char letter, double value, std::string_view literal);
@@ -74,23 +73,21 @@ private:
     void Identifier(std::string_view name, const char* at, const char* after, const char* end);
     void Note(ReadNoteKind kind, std::string_view sample) {
         const int bit = 1 << static_cast<int>(kind);
-        if ((noted_ & bit) == 0) samples_[static_cast<int>(kind)] = sample;
-        noted_ |= bit;
+        if ((out_.noted & bit) == 0) out_.samples[static_cast<int>(kind)] = sample;
+        out_.noted = static_cast<std::uint8_t>(out_.noted | bit);
+    }
+    void Mark(NcBlockScan::Sets field) { out_.sets = static_cast<std::uint8_t>(out_.sets | field); }
+    void SetTcp(bool on) {
+        out_.tcp = on;
+        Mark(NcBlockScan::SetsTcp);
+    }
+    void SetCycle(bool on) {
+        out_.cycle = on;
+        Mark(NcBlockScan::SetsCycle);
     }
 
-    NcState& state_;
-    NcBlock& block_;
-    double value_[NcAxisCount] = {};
-    std::string_view literal_[NcAxisCount];
-    double arc_[3] = {};
-    double feed_ = 0;
-    bool hasArc_[3] = {};
-    bool hasFeed_ = false;
-    bool noPositions_ = false;  // axis words that are offsets, angles or centres, not where to go
-    bool rapidBlock_ = false;   // G28/G30 return, Heidenhain FMAX
+    NcBlockScan& out_;
     bool stop_ = false;         // the rest of the block is no words (DEF ...)
-    int noted_ = 0;
-    std::string_view samples_[ReadNoteKindCount];
     char previous_[16] = {};    // the identifier before the one in hand
 };
 
@@ -160,24 +157,24 @@ void BlockScan::Identifier(std::string_view name, const char* at, const char* af
         Note(ReadNoteKind::Variable, SampleAt(at, end));
     } else if (name == "DEF") {
         Note(ReadNoteKind::Definition, SampleAt(at, end));
-        noPositions_ = stop_ = true;
+        out_.noPositions = stop_ = true;
         return;
     } else if (name == "CYCL") {  // Heidenhain CYCL DEF: datum shift, tilt and the like
         Note(ReadNoteKind::TiltedPlane, SampleAt(at, end));
-        noPositions_ = stop_ = true;
+        out_.noPositions = stop_ = true;
         return;
     } else if (OneOf(name, {"AROT", "ROT", "AROTS", "ROTS", "TRANS", "ATRANS", "CYCLE800", "PLANE", "MIRROR",
                             "AMIRROR", "SCALE", "ASCALE"})) {
         Note(ReadNoteKind::TiltedPlane, SampleAt(at, end));
-        noPositions_ = true;
+        out_.noPositions = true;
     } else if (name == "TRAORI") {
-        state_.tcp = true;
+        SetTcp(true);
     } else if (name == "TRAFOOF") {
-        state_.tcp = false;
+        SetTcp(false);
     } else if (name == "FMAX") {
-        rapidBlock_ = true;
+        out_.rapidBlock = true;
     } else if (name == "CC") {  // Heidenhain circle centre
-        noPositions_ = true;
+        out_.noPositions = true;
     } else if (name == "CALL" && previous == "TOOL") {
         // TOOL CALL: a tool change
     } else if (OneOf(name, {"CALL", "PCALL", "MCALL", "SUB", "ENDSUB", "REPEAT", "ENDREPEAT", "WHILE", "ENDWHILE",
@@ -201,74 +198,97 @@ void BlockScan::Word(char letter, double value, std::string_view literal) {
     }
     const int slot = AxisSlot(letter);
     if (slot >= 0) {
-        value_[slot] = value;
-        literal_[slot] = literal;
-        block_.words |= static_cast<std::uint16_t>(NcWordX << slot);
+        out_.value[slot] = value;
+        out_.literal[slot] = literal;
+        out_.words |= static_cast<std::uint16_t>(NcWordX << slot);
         return;
     }
     switch (letter) {
-    case 'N': block_.words |= NcWordN; break;
-    case 'G': block_.words |= NcWordG; GWord(value, literal); break;
-    case 'M': block_.words |= NcWordM; MWord(value, literal); break;
+    case 'N': out_.words |= NcWordN; break;
+    case 'G': out_.words |= NcWordG; GWord(value, literal); break;
+    case 'M': out_.words |= NcWordM; MWord(value, literal); break;
     case 'I':
     case 'J':
     case 'K': {
         const int i = letter - 'I';
-        arc_[i] = value;
-        hasArc_[i] = true;
-        block_.words |= static_cast<std::uint16_t>(NcWordI << i);
+        out_.arc[i] = value;
+        out_.hasArc[i] = true;
+        out_.words |= static_cast<std::uint16_t>(NcWordI << i);
         break;
     }
-    case 'F': feed_ = value; hasFeed_ = true; block_.words |= NcWordF; break;
-    case 'S': block_.words |= NcWordS; break;
-    case 'T': block_.words |= NcWordT; break;
+    case 'F': out_.feed = value; out_.hasFeed = true; out_.words |= NcWordF; break;
+    case 'S': out_.words |= NcWordS; break;
+    case 'T': out_.words |= NcWordT; break;
     default: break;
     }
 }
 
 void BlockScan::GWord(double g, std::string_view literal) {
     auto motion = [&](NcMotionMode mode) {
-        state_.motionMode = mode;
-        state_.motionModeSet = true;
-        state_.cycle = false;
+        out_.motionMode = mode;
+        Mark(NcBlockScan::SetsMotion);
+        SetCycle(false);
     };
     if (g == 0) motion(NcMotionMode::Rapid);
     else if (g == 1) motion(NcMotionMode::Linear);
     else if (g == 2) motion(NcMotionMode::ArcClockwise);
     else if (g == 3) motion(NcMotionMode::ArcCounterClockwise);
-    else if (g == 4 || g == 10 || g == 52 || (g >= 92 && g < 93)) noPositions_ = true;  // dwell, offsets
-    else if (g == 20 || g == 700) state_.inch = true;
-    else if (g == 21 || g == 710) state_.inch = false;
-    else if (g == 28 || g == 30) rapidBlock_ = true;
-    else if (g == 43.4 || g == 43.5 || g == 234) state_.tcp = true;
-    else if (g == 49) state_.tcp = false;
+    else if (g == 4 || g == 10 || g == 52 || (g >= 92 && g < 93)) out_.noPositions = true;  // dwell, offsets
+    else if (g == 20 || g == 700) { out_.inch = true; Mark(NcBlockScan::SetsInch); }
+    else if (g == 21 || g == 710) { out_.inch = false; Mark(NcBlockScan::SetsInch); }
+    else if (g == 28 || g == 30) out_.rapidBlock = true;
+    else if (g == 43.4 || g == 43.5 || g == 234) SetTcp(true);
+    else if (g == 49) SetTcp(false);
     else if ((g > 53 && g < 54) || (g >= 68 && g < 69)) {
         Note(ReadNoteKind::TiltedPlane, literal);
-        noPositions_ = true;
-    } else if (g == 80) state_.cycle = false;
-    else if (g == 73 || g == 74 || g == 76 || (g >= 81 && g <= 89)) state_.cycle = true;
-    else if (g == 90) state_.incremental = false;
-    else if (g == 91) state_.incremental = true;
-    else if (g == 93) state_.feedMode = FeedMode::InverseTime;
-    else if (g == 94) state_.feedMode = FeedMode::PerMinute;
-    else if (g == 95) state_.feedMode = FeedMode::PerRevolution;
+        out_.noPositions = true;
+    } else if (g == 80) SetCycle(false);
+    else if (g == 73 || g == 74 || g == 76 || (g >= 81 && g <= 89)) SetCycle(true);
+    else if (g == 90) { out_.incremental = false; Mark(NcBlockScan::SetsIncremental); }
+    else if (g == 91) { out_.incremental = true; Mark(NcBlockScan::SetsIncremental); }
+    else if (g == 93) { out_.feedMode = FeedMode::InverseTime; Mark(NcBlockScan::SetsFeedMode); }
+    else if (g == 94) { out_.feedMode = FeedMode::PerMinute; Mark(NcBlockScan::SetsFeedMode); }
+    else if (g == 95) { out_.feedMode = FeedMode::PerRevolution; Mark(NcBlockScan::SetsFeedMode); }
 }
 
 void BlockScan::MWord(double m, std::string_view literal) {
     if (m == 98 || m == 198) Note(ReadNoteKind::Subprogram, literal);
-    else if (m == 128 || m == 428) state_.tcp = true;
-    else if (m == 129 || m == 429) state_.tcp = false;
+    else if (m == 128 || m == 428) SetTcp(true);
+    else if (m == 129 || m == 429) SetTcp(false);
 }
 
-void BlockScan::Apply(std::uint64_t line, ReadNotes& notes) {
+}  // namespace
+
+void NcBlockReader::Scan(std::string_view text, NcBlockScan& scan) {
+    scan = NcBlockScan{};
+    BlockScan(scan).Scan(text);
+}
+
+const NcBlock& NcBlockReader::Apply(std::uint64_t line, const NcBlockScan& scan) {
+    block_ = NcBlock{};
+    block_.line = line;
+    block_.words = scan.words;
+    if ((scan.sets & NcBlockScan::SetsMotion) != 0) {
+        state_.motionMode = scan.motionMode;
+        state_.motionModeSet = true;
+    }
+    if ((scan.sets & NcBlockScan::SetsCycle) != 0) state_.cycle = scan.cycle;
+    if ((scan.sets & NcBlockScan::SetsIncremental) != 0) state_.incremental = scan.incremental;
+    if ((scan.sets & NcBlockScan::SetsInch) != 0) state_.inch = scan.inch;
+    if ((scan.sets & NcBlockScan::SetsFeedMode) != 0) state_.feedMode = scan.feedMode;
+    if ((scan.sets & NcBlockScan::SetsTcp) != 0) state_.tcp = scan.tcp;
+
     const double scale = state_.inch ? kMillimetresPerInch : 1.0;
-    if (!noPositions_) {
+    int noted = scan.noted;
+    std::string_view numberSample = scan.samples[static_cast<int>(ReadNoteKind::Number)];
+    if (!scan.noPositions) {
         for (int slot = 0; slot < NcAxisCount; ++slot) {
             if ((block_.words & (NcWordX << slot)) == 0) continue;
-            const double step = slot < 3 ? value_[slot] * scale : value_[slot];
+            const double step = slot < 3 ? scan.value[slot] * scale : scan.value[slot];
             const double target = state_.incremental ? state_.axes[slot] + step : step;
             if (!std::isfinite(target)) {  // 1e308 inches, or a sum beyond the range
-                Note(ReadNoteKind::Number, literal_[slot]);
+                if ((noted & 1) == 0) numberSample = scan.literal[slot];
+                noted |= 1;
                 continue;
             }
             state_.axes[slot] = target;
@@ -276,25 +296,22 @@ void BlockScan::Apply(std::uint64_t line, ReadNotes& notes) {
         }
     }
     for (int i = 0; i < 3; ++i)
-        if (hasArc_[i]) block_.arc[i] = arc_[i] * scale;
-    if (hasFeed_) state_.feed = state_.feedMode == FeedMode::PerMinute ? feed_ * scale : feed_;
-    if (rapidBlock_ || (!state_.cycle && state_.motionMode == NcMotionMode::Rapid))
+        if (scan.hasArc[i]) block_.arc[i] = scan.arc[i] * scale;
+    if (scan.hasFeed) state_.feed = state_.feedMode == FeedMode::PerMinute ? scan.feed * scale : scan.feed;
+    if (scan.rapidBlock || (!state_.cycle && state_.motionMode == NcMotionMode::Rapid))
         block_.type = MoveType::Rapid;
     else
         block_.type = MoveType::Feed;
     for (int kind = 0; kind < ReadNoteKindCount; ++kind)
-        if ((noted_ & (1 << kind)) != 0) notes.Add(static_cast<ReadNoteKind>(kind), line, samples_[kind]);
+        if ((noted & (1 << kind)) != 0)
+            notes_.Add(static_cast<ReadNoteKind>(kind), line, kind == 0 ? numberSample : scan.samples[kind]);
+    return block_;
 }
 
-}  // namespace
-
 const NcBlock& NcBlockReader::Read(std::uint64_t line, std::string_view text) {
-    block_ = NcBlock{};
-    block_.line = line;
-    BlockScan scan(state_, block_);
-    scan.Scan(text);
-    scan.Apply(line, notes_);
-    return block_;
+    NcBlockScan scan;
+    Scan(text, scan);
+    return Apply(line, scan);
 }
 
 }  // namespace kinecalc

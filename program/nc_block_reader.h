@@ -59,6 +59,35 @@ struct NcBlock {
     double arc[3] = {0, 0, 0};        // I J K in mm, as the block wrote them
 };
 
+// One block's words read on their own, on any thread: what the block sets of
+// the modal state (last word wins), its axis and arc words and what it could
+// not take. Nothing here depends on the blocks before; NcBlockReader::Apply
+// adds that in file order. The views point into the block's text.
+struct NcBlockScan {
+    enum Sets : std::uint8_t {
+        SetsMotion = 1 << 0, SetsCycle = 1 << 1, SetsIncremental = 1 << 2,
+        SetsInch = 1 << 3, SetsFeedMode = 1 << 4, SetsTcp = 1 << 5,
+    };
+    std::uint8_t sets = 0;
+    NcMotionMode motionMode = NcMotionMode::Rapid;
+    FeedMode feedMode = FeedMode::PerMinute;
+    bool cycle = false;
+    bool incremental = false;
+    bool inch = false;
+    bool tcp = false;
+    bool hasFeed = false;
+    bool noPositions = false;  // axis words that are offsets, angles or centres, not where to go
+    bool rapidBlock = false;   // G28/G30 return, Heidenhain FMAX
+    bool hasArc[3] = {};
+    std::uint16_t words = 0;
+    std::uint8_t noted = 0;    // ReadNoteKind bits
+    double value[NcAxisCount] = {};
+    double arc[3] = {};
+    double feed = 0;
+    std::string_view literal[NcAxisCount];
+    std::string_view samples[ReadNoteKindCount];
+};
+
 class NcBlockReader {
 public:
     // tcpOn: the program starts with tool-centre-point control on (a
@@ -68,6 +97,10 @@ public:
     // Reads one block (a line without its line end); the result is valid
     // until the next call, the axes after it are State().axes.
     const NcBlock& Read(std::uint64_t line, std::string_view text);
+
+    // Read in two steps: Scan on any thread, Apply in file order.
+    static void Scan(std::string_view text, NcBlockScan& scan);
+    const NcBlock& Apply(std::uint64_t line, const NcBlockScan& scan);
 
     const NcState& State() const { return state_; }
     const ReadNotes& Notes() const { return notes_; }

@@ -116,6 +116,7 @@ std::string NcProgram(int blocks) {
         case 6: text += "(" + std::string(next() % 300, 'x') + ")\n"; break;
         case 7: text += "G1 A0 C" + std::to_string(static_cast<int>(next() % 720) - 360) + "\n"; break;
         case 8: text += "G1 X1e999\n"; break;
+        case 9: text += next() % 2 ? "G20\n" : "G21\n"; break;
         default:
             std::snprintf(line, sizeof line, "G1 X%.3f Y%.3f A%.3f C%.3f F%d\n", (next() % 20000) / 100.0 - 100,
                           (next() % 20000) / 100.0 - 100, -((next() % 9000) / 100.0), (next() % 72000) / 100.0 - 360,
@@ -127,8 +128,9 @@ std::string NcProgram(int blocks) {
 }
 
 // A CLSF file with vectors on and near the pole (the kept angle), zero and
-// three-number GOTOs, rapids, feeds, an MSYS and statements the reader
-// notes, CRLF line ends throughout.
+// three-number GOTOs, rapids, feeds, an MSYS, statements the reader notes,
+// '$' continuations that split a number, inch runs and a number out of
+// range, CRLF line ends throughout.
 std::string ClsfProgram(int motions) {
     std::string text = "TOOL PATH/T1\r\nMSYS/0,0,0,1,0,0,0,1,0\r\nMULTAX\r\nFEDRAT/MMPM,800\r\n";
     unsigned seed = 777;
@@ -136,13 +138,16 @@ std::string ClsfProgram(int motions) {
     char line[200];
     for (int m = 0; m < motions; ++m) {
         const double x = (next() % 20000) / 100.0 - 100, y = (next() % 20000) / 100.0 - 100, z = -(next() % 300) / 1.0;
-        switch (next() % 10) {
+        switch (next() % 13) {
         case 0: std::snprintf(line, sizeof line, "GOTO/%.4f,%.4f,%.4f,0.000000,0.000000,1.000000\r\n", x, y, z); break;
         case 1: std::snprintf(line, sizeof line, "GOTO/%.4f,%.4f,%.4f,0.000010,0.000000,1.000000\r\n", x, y, z); break;
         case 2: std::snprintf(line, sizeof line, "GOTO/%.4f,%.4f,%.4f\r\n", x, y, z); break;
         case 3: std::snprintf(line, sizeof line, "RAPID\r\nGOTO/%.4f,%.4f,%.4f,0,0,0\r\n", x, y, z); break;
         case 4: std::snprintf(line, sizeof line, "FEDRAT/MMPM,%d\r\nPAINT/COLOR,3\r\n", 100 + static_cast<int>(next() % 900)); break;
         case 5: std::snprintf(line, sizeof line, "GOTO/%.4f,%.4f,%.4f,0.0,-1.0,0.0\r\n", x, y, z); break;
+        case 10: std::snprintf(line, sizeof line, "GOTO/%.4f,%.4f,%.4f,0.000010,0$\r\n.000000,$ \r\n1.0\r\n", x, y, z); break;
+        case 11: std::snprintf(line, sizeof line, "UNITS/INCHES\r\nGOTO/%.4f,%.4f,%.4f\r\nUNITS/MM\r\n", x, y, z); break;
+        case 12: std::snprintf(line, sizeof line, "GOTO/1e400,0,0,0,0,1\r\nGOTO/%.4f,%.4f,%.4f $$ %d\r\n", x, y, z, m); break;
         default: {
             const double a = (next() % 1000) / 1000.0 * 1.4, c = (next() % 6283) / 1000.0;
             std::snprintf(line, sizeof line, "GOTO/%.4f,%.4f,%.4f,%.7f,%.7f,%.7f\r\n", x, y, z,

@@ -69,6 +69,10 @@ TEST(ParseDecimal, ReadsDecimalNumbersAsStrtodDoes) {
         {"0x10", 1, 0},      {"1.2.3", 3, 1.2},   {"inf", -1, 0},     {"nan", -1, 0},
         {"-inf", -1, 0},     {".", -1, 0},        {"-", -1, 0},       {"+.e5", -1, 0},
         {" 5", -1, 0},       {"1e400", 5, HUGE_VAL}, {"-1e400", 6, -HUGE_VAL}, {"1e-400", 6, 0},
+        // Decimals read four at a time: runs of 4, 8 and 12 and ones that end
+        // inside a four-byte word, at a comma, a slash, a blank or an exponent.
+        {"-269.4176,233.9856", 9, -269.4176}, {"0.77292575/1", 10, 0.77292575}, {"2.3456789 0", 9, 2.3456789},
+        {"7.000012345678", 14, 7.000012345678}, {"1.2345e1x", 8, 12.345}, {"0.123,4", 5, 0.123},
     };
     for (const ScanCase& c : cases) {
         double value = 12345;
