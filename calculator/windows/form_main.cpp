@@ -10,12 +10,14 @@
 #include "calculator/windows/edit_fields.h"
 #include "calculator/windows/form_about.h"
 #include "calculator/windows/form_message.h"
+#include "calculator/windows/language.h"
 #include "calculator/windows/menu_bar_style.h"
 #include "calculator/windows/svg_pixmap.h"
 #include "calculator/windows/widget_fit.h"
 #include "calculator/windows/window_places.h"
 #include "engine/machine.h"
 #include "machines/machine_registry.h"
+#include "messages/machine_file_texts.h"
 #include "ui_form_main.h"
 
 namespace kinecalc {
@@ -219,7 +221,7 @@ void TFormMain::FormCreate() {
     FBaseCaption = windowTitle();
     for (int i = 0; i < MachineCount; ++i) {
         FMachineNames << QString::fromStdString(MachineName(i));
-        FMachineHints << QString::fromStdString(AxisSummary(i));
+        FMachineHints << QString::fromStdString(BuiltInMachineSummary(CurrentLanguage(), i));
     }
     AddOwnMachineTabs();
     ui->TabControlMethods->setTabs({QStringLiteral("(A,B,C,)->(i,j,k)"), QStringLiteral("(i,j,k)->(A,B,C)")});

@@ -8,6 +8,8 @@
 #include "program/path_text.h"
 #include "calculator/windows/form_main.h"
 #include "calculator/windows/form_message.h"
+#include "calculator/windows/language.h"
+#include "messages/machine_file_texts.h"
 #include "calculator/windows/own_machine_picture.h"
 #include "calculator/windows/widget_fit.h"
 #include "machines/machine_files.h"
@@ -36,7 +38,7 @@ std::string FindingLine(MachineFinding finding) {
     const std::filesystem::path path = PathFromUtf8(finding.file);
     const std::string folder = PathToUtf8(path.parent_path());
     finding.file = PathToUtf8(path.filename());
-    return FormatFinding(finding) + (folder.empty() ? "" : "  (папка " + folder + ")");
+    return FormatFinding(CurrentLanguage(), finding) + (folder.empty() ? "" : "  (папка " + folder + ")");
 }
 
 }  // namespace
@@ -75,7 +77,7 @@ void TFormMain::AddOwnMachineTabs() {
     QStringList hints = FMachineHints.mid(0, MachineCount);
     for (const OwnMachineDescription& machine : load.machines) {
         names << QString::fromStdString(machine.name);
-        hints << QString::fromStdString(OwnAxisSummary(machine));
+        hints << QString::fromStdString(OwnMachineSummary(CurrentLanguage(), machine));
     }
     FMachineNames = names;
     FMachineHints = hints;
