@@ -200,6 +200,52 @@ constexpr const char* kTrunnion = R"({ "name": "Trunnion A/C",
     { "axis": "A", "on": "table", "direction": [-1, 0, 0], "limits": [-120, 30] },
     { "axis": "C", "on": "table", "direction": [0, 0, -1], "limits": [-360, 360] } ] })";
 
+// Under --language en the report lines, the free angle, the machine list's
+// descriptions and the machine files' findings are English.
+TEST_F(CliOwnMachines, EnglishOutput) {
+    const std::string trunnion = Write("trunnion.json", kTrunnion);
+    const std::string broken = Write("broken.json", "{ \"name\": ");
+    const std::string taken = Write("taken.json", R"({"name": "dmu-50EV", "scheme": 3, "axes": {"B": [0, 1], "C": [0, 1]}})");
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;  // the whole output, or a part of it when `part`
+        std::string err;
+        bool part = false;
+    };
+    const Case cases[] = {
+        {{"solve", "--machine", "3", "--vector", "0", "0", "-0.5"},
+         "E1 = 0.00000\nE2 = 0.00000\nE3 = any\nE4 = 0.00000000\nE5 = 0.00000000\nE6 = 1.00000000\n"
+         "E11 = 0.00000\nE22 = 0.00000\nE33 = any\n"
+         "Input check:\n\t!! tool vector {i,j,k} is not a unit vector, normalised: factor=2.000\n"
+         "DMU-50ev>Warning: k<0 is not valid for this machine, -k taken.\n"
+         "DMU-50ev>Alternative solution 1: B3=-0.0000  C3=180.0000 \n"
+         "DMU-50ev>Alternative solution 2: B4=-0.0000  C4=-180.0000 \n",
+         ""},
+        {{"solve", "--machine", "2", "--angles", "1e400", "0", "-400"},
+         "Input check:\n\t!! A: number out of range, 0 taken.\nVariaxis-630>! outside travel limits: C -360.0°..360.0°\n",
+         "", true},
+        {{"line", "--machine", "17", "--method", "1", "0 0 0"}, "Input check: !! tool vector {i,j,k} is zero: 0,0,1 taken.\n",
+         "", true},
+        {{"solve", "--machine-file", trunnion, "--machine", "Trunnion A/C", "--vector", "0", "0", "1"},
+         "Trunnion A/C>Solution 1: A=0.00000  C=any  within limits\n", "", true},
+        {{"machines", "--machine-file", trunnion, "--machine-file", broken, "--machine-file", taken},
+         "18\tTrunnion A/C\t100\tTrunnion A/C - axes A (-120.0,+30.0), C (-360.0,+360.0)\n",
+         broken + ":1:11: not JSON: the text breaks here (check quotes, commas and brackets).\n" + taken +
+             ": /name: name \"dmu-50EV\" is already taken by built-in machine \"DMU-50ev\".\n",
+         true},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--language", "en"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliRun run = RunCli(args);
+        if (c.part)
+            EXPECT_NE(run.out.find(c.out), std::string::npos) << c.args[0] << "\n" << run.out;
+        else
+            EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err) << c.args[0];
+    }
+}
+
 TEST_F(CliOwnMachines, ListedSolvedAndExported) {
     const std::string trunnion = Write("trunnion.json", kTrunnion);
     const std::string shop = Write("shop.json", R"({"name": "Shop B/C", "scheme": 3, "axes": {"B": [-115, 115], "C": [-99999, 99999]}})");
