@@ -219,10 +219,7 @@ void TFormMain::ConnectKeyboard() {
 
 void TFormMain::FormCreate() {
     FBaseCaption = windowTitle();
-    for (int i = 0; i < MachineCount; ++i) {
-        FMachineNames << QString::fromStdString(MachineName(i));
-        FMachineHints << QString::fromStdString(BuiltInMachineSummary(CurrentLanguage(), i));
-    }
+    for (int i = 0; i < MachineCount; ++i) FMachineNames << QString::fromStdString(MachineName(i));
     AddOwnMachineTabs();
     ui->TabControlMethods->setTabs({QStringLiteral("(A,B,C,)->(i,j,k)"), QStringLiteral("(i,j,k)->(A,B,C)")});
     ui->TabControlMethods->setCurrentIndex(0);
@@ -244,7 +241,10 @@ void TFormMain::TabControlMachineChange() {
     const Machine& machine = machines_->At(i);
     ui->TabControlMachine->setToolTip(FMachineNames.value(i));
     SetTextColor(ui->StatusBarMes, kAbsentAxisColor);
-    ui->StatusBarMes->showMessage(FMachineHints.value(i));
+    // Made here, not kept, so that it follows a change of language.
+    const OwnMachineDescription* own = machines_->Description(i);
+    ui->StatusBarMes->showMessage(QString::fromStdString(own ? OwnMachineSummary(CurrentLanguage(), *own)
+                                                              : BuiltInMachineSummary(CurrentLanguage(), i)));
     setWindowTitle(FBaseCaption + QStringLiteral("  Machine:( ") + FMachineNames.value(i) + QStringLiteral(" )"));
 
     const std::array<QLabel*, 3> labels{ui->La1, ui->La2, ui->La3};
@@ -296,7 +296,6 @@ void TFormMain::N5Click() { ui->CheckBoxMesForm->setChecked(ui->N5->isChecked())
 void TFormMain::N1Click() {
     QApplication::beep();
     FMachineNames.clear();
-    FMachineHints.clear();
     QApplication::quit();
 }
 

@@ -74,13 +74,8 @@ void TFormMain::AddOwnMachineTabs() {
     const MachineLoad load = LoadMachineFiles(MachineFilesIn(machineFolder_));
     machines_ = std::make_unique<MachineRegistry>(load.machines);
     QStringList names = FMachineNames.mid(0, MachineCount);
-    QStringList hints = FMachineHints.mid(0, MachineCount);
-    for (const OwnMachineDescription& machine : load.machines) {
-        names << QString::fromStdString(machine.name);
-        hints << QString::fromStdString(OwnMachineSummary(CurrentLanguage(), machine));
-    }
+    for (const OwnMachineDescription& machine : load.machines) names << QString::fromStdString(machine.name);
     FMachineNames = names;
-    FMachineHints = hints;
     ui->TabControlMachine->setTabs(FMachineNames);
     for (const MachineFinding& finding : load.findings) {
         if (messageWindow_ == nullptr) waitingMessages_.push_back(FindingLine(finding));
