@@ -6,14 +6,12 @@
 
 namespace kinecalc {
 
-std::string OutOfRangeLine(std::string_view fieldName) {
-    return "\t!! " + std::string(fieldName) + ": число вне диапазона - взят 0.";
-}
-
 double TakeInputNumber(double value, std::string_view fieldName, const LogMessageSink& log) {
     if (std::isfinite(value)) return value;
-    log(std::string(InputCheckLine));
-    log(OutOfRangeLine(fieldName));
+    log({CalculatorNote::InputCheck});
+    CalculatorLine line{CalculatorNote::OutOfRange};
+    line.name = fieldName;
+    log(line);
     return 0.0;
 }
 

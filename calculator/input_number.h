@@ -8,10 +8,6 @@
 
 namespace kinecalc {
 
-// The first line of every input finding, then the line of this one.
-inline constexpr std::string_view InputCheckLine = "Проверка ввода :";
-std::string OutOfRangeLine(std::string_view fieldName);  // "\t!! A: число вне диапазона - взят 0."
-
 // A typed number the calculation may use: an infinite value (a text beyond
 // the double range, such as 1e400) is taken as 0, as an unreadable text is,
 // and reported as out of range for the named field; any other value is kept.

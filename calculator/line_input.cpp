@@ -110,11 +110,8 @@ bool ParseLine(const Machine& machine, int methodIndex, const std::string& line,
     } else {
         for (int axis = 0; axis < 3; ++axis) numbers[axis] = TakeInputNumber(numbers[axis], kVectorNames[axis], log);
         const NormalisedVector unit = NormaliseVector(numbers[0], numbers[1], numbers[2]);
-        if (unit.change == VectorChange::Zeroed) log("Проверка ввода: !! вектор={i,j,k} - нулевой.");
-        if (unit.change == VectorChange::Scaled) {
-            log("Проверка ввода: !! вектор={i,j,k} - не нормирован->нормируем... koef=" +
-                FormatFixed(1 / unit.length, 4) + " ");
-        }
+        if (unit.change == VectorChange::Zeroed) log({CalculatorNote::LineZeroVector});
+        if (unit.change == VectorChange::Scaled) log({CalculatorNote::LineVectorScaled, {}, {}, 0, {1 / unit.length}});
         for (int axis = 0; axis < 3; ++axis)
             fields.SetText(kVectorFields[axis], FormatFixed(unit.vector[axis], 8));
     }

@@ -28,18 +28,16 @@ constexpr int kVectorDecimals = 8;
 // Reports every present axis whose angle lies outside its travel range, by
 // the machines' one travel test; nothing is clamped. The catalogue rows
 // compare plainly (kept for compatibility: see the README's list).
-void CheckLimits(const Machine& machine, const double* angles, const std::string& prefix,
-                 const LogMessageSink& log) {
+void CheckLimits(const Machine& machine, const double* angles, const LogMessageSink& log) {
     const bool plain = machine.Steps().engineSlots;
     for (int slot = 0; slot < 3; ++slot) {
         if (!machine.AxisPresent(slot)) continue;
         const AxisRange range = machine.AxisLimit(slot);
         const bool outside = plain ? angles[slot] < range.Min || angles[slot] > range.Max
                                    : !WithinTravel(angles[slot], range.Min, range.Max);
-        if (outside) {
-            log(prefix + "! " + std::string(machine.AxisName(slot)) + " " + FormatFixed(range.Min, 1) + "°.." +
-                FormatFixed(range.Max, 1) + "°");
-        }
+        if (outside)
+            log({CalculatorNote::OutsideTravel, std::string(machine.Name()), std::string(machine.AxisName(slot)), 0,
+                 {range.Min, range.Max}});
     }
 }
 
@@ -51,12 +49,12 @@ void ReadCheckedVector(Fields& fields, double* vector, const LogMessageSink& log
     const double k = ReadInputNumber(fields.Text(Field::E6), "k", log);
     const NormalisedVector unit = NormaliseVector(i, j, k);
     if (unit.change == VectorChange::Zeroed) {
-        log(std::string(InputCheckLine));
-        log("\t!! вектор={i,j,k} - нулевой.");
+        log({CalculatorNote::InputCheck});
+        log({CalculatorNote::ZeroVector});
     }
     if (unit.change == VectorChange::Scaled) {
-        log(std::string(InputCheckLine));
-        log("\t !! вектор={i,j,k} - не нормирован->нормируем... koef=" + FormatFixed(1 / unit.length, 3) + " ");
+        log({CalculatorNote::InputCheck});
+        log({CalculatorNote::VectorScaled, {}, {}, 0, {1 / unit.length}});
     }
     for (int axis = 0; axis < 3; ++axis) vector[axis] = unit.vector[axis];
     for (int axis = 0; axis < 3; ++axis)
@@ -79,63 +77,55 @@ void StepInto200(double& c) {
     if (c > 200) c = c - 360;
 }
 
-void CorrectNegativeK(double* vector, const std::string& prefix, const LogMessageSink& log) {
+// A line of the machine's own, with nothing more to say than its code.
+void Note(const Machine& machine, CalculatorNote note, const LogMessageSink& log) {
+    log({note, std::string(machine.Name())});
+}
+
+void CorrectNegativeK(double* vector, const Machine& machine, const LogMessageSink& log) {
     if (vector[2] < 0) {
         vector[2] = std::fabs(vector[2]);
-        log(prefix + "Предупреждение! k<0 - ошибка! - исправляем....");
+        Note(machine, CalculatorNote::NegativeK, log);
     }
 }
 
-void CorrectZeroK(double* vector, const std::string& prefix, const LogMessageSink& log) {
+void CorrectZeroK(double* vector, const Machine& machine, const LogMessageSink& log) {
     if (ZeroEps(vector[2])) {
         vector[2] = 1;  // i and j are kept: the engine normalises what it needs
-        log(prefix + "Предупреждение! k=0 - ошибка! - исправляем....");
+        Note(machine, CalculatorNote::ZeroK, log);
     }
 }
 
-void ReportAlternativeSolutions(const double* angles, const std::string& prefix, const LogMessageSink& log) {
-    // The B is Latin, the С before 3 and 4 is the Cyrillic Es.
-    log(prefix + "Доп. решение 1: B3=" + FormatFixed(angles[7], 4) + "  С3=" + FormatFixed(angles[8], 4) +
-        " ");
-    log(prefix + "Доп. решение 2: B4=" + FormatFixed(angles[10], 4) + "  С4=" + FormatFixed(angles[11], 4) +
-        " ");
+// The engine's third and fourth solutions, in slots 6..11.
+void ReportAlternativeSolutions(const Machine& machine, const double* angles, const LogMessageSink& log) {
+    log({CalculatorNote::Alternative, std::string(machine.Name()), {}, 1, {angles[7], angles[8]}});
+    log({CalculatorNote::Alternative, std::string(machine.Name()), {}, 2, {angles[10], angles[11]}});
 }
 
-void ReportUniqueness(const std::string& prefix, const LogMessageSink& log) {
-    log(prefix + " Преобразование (i,j,k) <-> (A,B) является однозначным. ");
+void ReportSphericalNotes(const Machine& machine, const LogMessageSink& log) {
+    for (CalculatorNote note : {CalculatorNote::SphericalNotation, CalculatorNote::SphericalPhi,
+                                CalculatorNote::SphericalTheta, CalculatorNote::SphericalSingle})
+        Note(machine, note, log);
 }
 
-void ReportSphericalNotes(const std::string& prefix, const LogMessageSink& log) {
-    log(prefix + "Внимание! В Unigraphics -не общепринятое- обозначение углов !");
-    log(prefix + "Внимание!      Угол Phi (UG) -> это угол Theta=0°..+180°");
-    log(prefix + "Внимание!      Угол Theta (UG) -> это угол Phi=0°..+360°");
-    log(prefix + "Единственное решение.....");
-}
-
-// A solution as the report lists it; at a pole the free axis takes any angle,
-// as its field says.
-std::string SolutionText(const Machine& machine, const MachineSolution& solution, int freeSlot) {
-    std::string text;
-    for (int slot = 0; slot < 3; ++slot) {
-        if (!machine.AxisPresent(slot)) continue;
-        text += std::string(machine.AxisName(slot)) + "=" +
-                (slot == freeSlot ? std::string("любое") : FormatFixed(solution.angles[slot], kAngleDecimals)) + "  ";
-    }
-    return text + (solution.withinLimits ? "в пределах" : "вне пределов");
-}
-
-void ReportSolutions(const Machine& machine, const InverseResult& inverse, const std::string& prefix,
-                     const LogMessageSink& log) {
+// Every solution found; at a pole the free axis takes any angle, as its field
+// says.
+void ReportSolutions(const Machine& machine, const InverseResult& inverse, const LogMessageSink& log) {
     if (!inverse.reachable) {
         const ToolVector& v = inverse.solvedVector;
-        log(prefix + "! вектор недостижим для станка; ближайшее достижимое направление {" +
-            FormatFixed(v[0], kVectorDecimals) + ", " + FormatFixed(v[1], kVectorDecimals) + ", " +
-            FormatFixed(v[2], kVectorDecimals) + "}, угол до него " + FormatFixed(inverse.deviation, kAngleDecimals) +
-            "°");
+        log({CalculatorNote::Unreachable, std::string(machine.Name()), {}, 0, {v[0], v[1], v[2], inverse.deviation}});
     }
-    for (int n = 0; n < inverse.count; ++n)
-        log(prefix + "Решение " + std::to_string(n + 1) + ": " +
-            SolutionText(machine, inverse.solutions[n], inverse.freeSlot));
+    for (int n = 0; n < inverse.count; ++n) {
+        CalculatorLine line{CalculatorNote::Solution, std::string(machine.Name())};
+        line.number = n + 1;
+        for (int slot = 0; slot < 3; ++slot) {
+            if (machine.AxisPresent(slot)) line.axes[slot] = machine.AxisName(slot);
+            line.values[slot] = inverse.solutions[n].angles[slot];
+        }
+        line.freeSlot = inverse.freeSlot;
+        line.withinLimits = inverse.solutions[n].withinLimits;
+        log(line);
+    }
 }
 
 }  // namespace
@@ -159,10 +149,9 @@ void Solve(const Machine& machine, int methodIndex, Fields& fields, const LogMes
         ReadCheckedVector(fields, vector, log);
     }
 
-    const std::string prefix = std::string(machine.Name()) + ">";
     // Only typed angles are checked before the calculation; a vector to
     // solve has no angles yet.
-    if (anglesToVector) CheckLimits(machine, angles, prefix, log);
+    if (anglesToVector) CheckLimits(machine, angles, log);
     if (steps.spherical) fields.SetAuxVisible(false);
     bool moved = false;  // the steps changed the typed angles
     if (anglesToVector) {
@@ -177,12 +166,12 @@ void Solve(const Machine& machine, int methodIndex, Fields& fields, const LogMes
         if (steps.cStep400) StepInto400(angles[2]);
         moved = moved || steps.cStep400;
     } else {
-        if (steps.zeroKCorrection) CorrectZeroK(vector, prefix, log);
+        if (steps.zeroKCorrection) CorrectZeroK(vector, machine, log);
         // The engine mirrors a negative k for these schemes; the user is told
         // that the vector was changed.
-        if (steps.negativeKCorrection) CorrectNegativeK(vector, prefix, log);
-        if (steps.jTest && !ZeroEps(vector[1])) log(prefix + "! должно быть j=0 ");
-        if (steps.iTest && !ZeroEps(vector[0])) log(prefix + "! должно быть i=0 ");
+        if (steps.negativeKCorrection) CorrectNegativeK(vector, machine, log);
+        if (steps.jTest && !ZeroEps(vector[1])) Note(machine, CalculatorNote::MustBeJZero, log);
+        if (steps.iTest && !ZeroEps(vector[0])) Note(machine, CalculatorNote::MustBeIZero, log);
     }
     int freeSlot = -1;
     bool secondShown = true;  // the auxiliary fields hold a solution
@@ -208,14 +197,14 @@ void Solve(const Machine& machine, int methodIndex, Fields& fields, const LogMes
                 for (int slot = 0; slot < 3; ++slot) angles[3 * n + slot] = inverse.solutions[n].angles[slot];
             secondShown = inverse.count > 1;
         }
-        if (steps.listSolutions) ReportSolutions(machine, inverse, prefix, log);
-        if (steps.alternatives) ReportAlternativeSolutions(angles, prefix, log);
+        if (steps.listSolutions) ReportSolutions(machine, inverse, log);
+        if (steps.alternatives) ReportAlternativeSolutions(machine, angles, log);
         if (steps.cStep200) StepInto200(angles[2]);
         freeSlot = inverse.freeSlot;
     }
-    if (steps.uniqueness) ReportUniqueness(prefix, log);
-    if (steps.spherical) ReportSphericalNotes(prefix, log);
-    if (!anglesToVector || moved) CheckLimits(machine, angles, prefix, log);
+    if (steps.uniqueness) Note(machine, CalculatorNote::Unique, log);
+    if (steps.spherical) ReportSphericalNotes(machine, log);
+    if (!anglesToVector || moved) CheckLimits(machine, angles, log);
 
     for (int slot = 0; slot < 3; ++slot)
         fields.SetText(kAngleFields[slot], FormatFixed(angles[slot], kAngleDecimals));
@@ -223,8 +212,8 @@ void Solve(const Machine& machine, int methodIndex, Fields& fields, const LogMes
         for (int slot = 0; slot < 3; ++slot)
             fields.SetText(kAuxFields[slot], secondShown ? FormatFixed(angles[3 + slot], kAngleDecimals) : "");
         if (freeSlot >= 0) {
-            fields.SetText(kAngleFields[freeSlot], "любое");
-            if (secondShown) fields.SetText(kAuxFields[freeSlot], "любое");
+            fields.SetText(kAngleFields[freeSlot], kFreeAngleText);
+            if (secondShown) fields.SetText(kAuxFields[freeSlot], kFreeAngleText);
         }
         if (solutions) {
             if (steps.engineSlots) {

@@ -11,7 +11,7 @@ namespace kinecalc {
 struct SolveSolutions {
     int count = 0;
     MachineSolution items[InverseResult::Capacity] = {};
-    int freeSlot = -1;  // the slot shown as "любое", -1 when none
+    int freeSlot = -1;  // the slot that takes any angle (kFreeAngleText), -1 when none
     // False when the machine cannot reach the vector: the solutions reach the
     // nearest direction it can, `deviation` degrees away.
     bool reachable = true;

@@ -11,8 +11,8 @@
 
 namespace kinecalc {
 
-// Reports every present axis outside its travel: prefix + "! A -120.0°..30.0°".
-void CheckLimits(const Machine& machine, const double* angles, const std::string& prefix, const LogMessageSink& log);
+// Reports every present axis outside its travel.
+void CheckLimits(const Machine& machine, const double* angles, const LogMessageSink& log);
 
 // Reads i, j, k from the fields with the catalogue's input check and messages,
 // and shows the checked vector.

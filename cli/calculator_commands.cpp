@@ -12,13 +12,15 @@
 #include "calculator/fields.h"
 #include "calculator/line_input.h"
 #include "calculator/solve.h"
-#include "calculator/solve.h"
 #include "cli/commands.h"
 #include "cli/options_used.h"
+#include "cli/output_language.h"
 #include "cli/own_machines.h"
 #include "engine/catalogue.h"
 #include "engine/machine.h"
 #include "machines/own_machine.h"
+#include "messages/calculator_texts.h"
+#include "messages/machine_file_texts.h"
 
 namespace kinecalc::cli {
 
@@ -43,7 +45,7 @@ void PrintResult(const Json& machine, int method, const FieldHolder& fields, con
         object["machine"] = machine;
         object["method"] = method;
         Json texts = Json::object();
-        for (Field field : kAllFields) texts[FieldName(field)] = fields.Text(field);
+        for (Field field : kAllFields) texts[FieldName(field)] = FieldText(OutputLanguage(), fields.Text(field));
         object["fields"] = texts;
         object["aux_hidden"] = !fields.AuxVisible();
         object["messages"] = messages;
@@ -71,13 +73,13 @@ void PrintResult(const Json& machine, int method, const FieldHolder& fields, con
     for (Field field : kAllFields) {
         const bool aux = field == Field::E11 || field == Field::E22 || field == Field::E33;
         if (aux && (method == 0 || !fields.AuxVisible())) continue;
-        std::cout << FieldName(field) << " = " << fields.Text(field) << "\n";
+        std::cout << FieldName(field) << " = " << FieldText(OutputLanguage(), fields.Text(field)) << "\n";
     }
     for (const std::string& line : messages) std::cout << line << "\n";
 }
 
 LogMessageSink CollectInto(std::vector<std::string>& messages) {
-    return [&messages](const std::string& line) { messages.push_back(line); };
+    return [&messages](const CalculatorLine& line) { messages.push_back(CalculatorText(OutputLanguage(), line)); };
 }
 
 struct MachinesOptions {
@@ -126,7 +128,7 @@ void AddMachinesCommand(CLI::App& app, int& exitCode) {
                 row["index"] = index;
                 row["name"] = MachineName(index);
                 row["scheme"] = BuiltInMachine(index).Scheme();
-                row["axes"] = AxisSummary(index);
+                row["axes"] = BuiltInMachineSummary(OutputLanguage(), index);
                 rows.push_back(row);
             }
             for (std::size_t n = 0; n < own.machines.size(); ++n) {
@@ -135,7 +137,7 @@ void AddMachinesCommand(CLI::App& app, int& exitCode) {
                 row["index"] = MachineCount + static_cast<int>(n);
                 row["name"] = machine.name;
                 row["scheme"] = machine.scheme;
-                row["axes"] = OwnAxisSummary(machine);
+                row["axes"] = OwnMachineSummary(OutputLanguage(), machine);
                 row["file"] = machine.file;
                 rows.push_back(row);
             }
@@ -143,10 +145,10 @@ void AddMachinesCommand(CLI::App& app, int& exitCode) {
         } else {
             for (int index = 0; index < MachineCount; ++index)
                 std::cout << index << "\t" << MachineName(index) << "\t" << BuiltInMachine(index).Scheme()
-                          << "\t" << AxisSummary(index) << "\n";
+                          << "\t" << BuiltInMachineSummary(OutputLanguage(), index) << "\n";
             for (std::size_t n = 0; n < own.machines.size(); ++n)
                 std::cout << MachineCount + n << "\t" << own.machines[n].name << "\t" << own.machines[n].scheme << "\t"
-                          << OwnAxisSummary(own.machines[n]) << "\n";
+                          << OwnMachineSummary(OutputLanguage(), own.machines[n]) << "\n";
         }
         exitCode = refusedStatus;
     });

@@ -5,7 +5,9 @@
 #include <set>
 
 #include "program/path_text.h"
+#include "cli/output_language.h"
 #include "engine/catalogue.h"
+#include "messages/machine_file_texts.h"
 
 namespace kinecalc::cli {
 
@@ -20,7 +22,7 @@ MachineLoad LoadOwnMachines(const std::vector<std::string>& files) {
     std::vector<std::filesystem::path> named;
     for (const std::string& file : files) named.push_back(PathFromUtf8(file));
     LoadNamedMachineFiles(named, load);
-    for (const MachineFinding& finding : load.findings) std::cerr << FormatFinding(finding) << "\n";
+    for (const MachineFinding& finding : load.findings) std::cerr << FormatFinding(OutputLanguage(), finding) << "\n";
     return load;
 }
 

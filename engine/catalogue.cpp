@@ -91,9 +91,9 @@ std::string Cp1251ToUtf8(std::string_view text) {
 
 std::string MachineName(int index) { return Cp1251ToUtf8(MachineTable[index].Name); }
 
-std::string AxisSummary(int index) {
+std::string AxisRanges(int index) {
     const MachineInfo& row = MachineTable[index];
-    std::string text = MachineName(index) + " - оси ";
+    std::string text;
     bool first = true;
     for (int slot = 0; slot < 3; ++slot) {
         if (row.AxisPresent[slot] != 1) continue;

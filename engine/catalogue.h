@@ -38,7 +38,7 @@ std::string Cp1251ToUtf8(std::string_view text);
 
 // Derived texts of a row, all UTF-8.
 std::string MachineName(int index);            // tab caption
-std::string AxisSummary(int index);            // status-bar text
+std::string AxisRanges(int index);             // "B (-115.0,+115.0), C (...)": the status bar's axes
 std::string AxisLabelCaption(int index, int slot);  // "A=", "Theta=", ...
 std::string WindowCaptionSuffix(int index);    // "  Machine:( name )"
 std::string MessagePrefix(int index);          // "name>"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/calculator_texts.h"
 #include "calculator/input_number.h"
 #include "calculator/number_text.h"
 #include "fuzz/fuzz_check.h"
@@ -62,10 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<std::string> messages;
     const double taken =
-        ReadInputNumber(text, "B", [&](const std::string& message) { messages.push_back(message); });
+        ReadInputNumber(text, "B", [&](const CalculatorLine& line) { messages.push_back(CalculatorText(Language::Russian, line)); });
     if (outOfRange) {
-        Require(SameBits(taken, 0.0) && messages.size() == 2 && messages[0] == InputCheckLine &&
-                    messages[1] == OutOfRangeLine("B"),
+        Require(SameBits(taken, 0.0) && messages.size() == 2 && messages[0] == "Проверка ввода :" &&
+                    messages[1] == "\t!! B: число вне диапазона - взят 0.",
                 "a number beyond the double range, " + Shown(text) + ", is not taken as 0 with its message");
     } else {
         Require(SameBits(taken, value) && messages.empty(), "the number of " + Shown(text) + " is not taken as read");

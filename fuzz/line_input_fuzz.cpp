@@ -9,6 +9,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "messages/calculator_texts.h"
 #include "calculator/line_input.h"
 #include "engine/catalogue.h"
 #include "fuzz/field_record.h"
@@ -27,7 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckedFields fields;
     if (IsMachineIndex(machine))
         EstrChange(BuiltInMachine(machine), method, true, line, fields,
-                   [&](const std::string& message) { RequireFinite(message, "message of " + Shown(line)); });
+                   [&](const CalculatorLine& message) {
+                       for (Language language : {Language::Russian, Language::English})
+                           RequireFinite(CalculatorText(language, message), "message of " + Shown(line));
+                   });
 
     if (IsMachineIndex(machine)) {
         for (int slot = 0; slot < 3; ++slot) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "messages/machine_file_texts.h"
 #include "fuzz/fuzz_check.h"
 #include "machines/machine_files.h"
 #include "machines/own_machine.h"
@@ -76,9 +77,11 @@ void CheckFindings(const MachineLoad& load, const std::string& input) {
     for (const MachineFinding& finding : load.findings) {
         const bool hasPlace = finding.line > 0 ? finding.column > 0 : !finding.path.empty() && finding.path[0] == '/';
         Require(hasPlace, "finding " + finding.code + " without a place from " + input);
-        Require(!finding.code.empty() && !finding.text.empty(), "finding without a code or text from " + input);
+        Require(!finding.code.empty() && !MachineFaultText(Language::Russian, finding).empty() &&
+                    !MachineFaultText(Language::English, finding).empty(),
+                "finding without a code or text from " + input);
         // It quotes the file's own keys and names, which may spell "nan".
-        Require(!FormatFinding(finding).empty(), "empty finding text from " + input);
+        Require(!FormatFinding(Language::English, finding).empty(), "empty finding text from " + input);
     }
 }
 
@@ -112,7 +115,7 @@ void CheckMachine(const OwnMachineDescription& description, const std::uint8_t* 
         Require(nearest <= agreement, "no solution reaches " + Text(vector) + " of " + where + " (nearest off by " +
                                            std::to_string(nearest) + ")");
     }
-    RequireFinite(OwnAxisSummary(description), "axis summary of " + input);
+    RequireFinite(OwnMachineSummary(Language::English, description), "axis summary of " + input);
     RequireFinite(MachineFileText(description), "file form of " + input);
 }
 

@@ -11,6 +11,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "messages/calculator_texts.h"
 #include "calculator/solve.h"
 #include "engine/catalogue.h"
 #include "engine/tolerance.h"
@@ -109,7 +110,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fields.FieldHolder::SetText(kAngleFields[n], texts[n]);
         fields.FieldHolder::SetText(kVectorFields[n], texts[3 + n]);
     }
-    const LogMessageSink log = [&](const std::string& message) { RequireFinite(message, "message of " + input); };
+    const LogMessageSink log = [&](const CalculatorLine& line) {
+        for (Language language : {Language::Russian, Language::English})
+            RequireFinite(CalculatorText(language, line), "message of " + input);
+    };
     Solve(own ? static_cast<const Machine&>(*own) : BuiltInMachine(machine), method, fields, log);
 
     if (method == 0) {

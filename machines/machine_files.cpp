@@ -205,12 +205,13 @@ class Checker {
 public:
     Checker(const std::string& file, MachineLoad& load) : file_(file), load_(load) {}
 
-    void At(const std::string& path, const char* code, const std::string& text) {
-        load_.findings.push_back({file_, 0, 0, path.empty() ? "/" : path, code, text});
+    void At(const std::string& path, const char* code, MachineFault fault, std::vector<std::string> args = {},
+            int scheme = 0, MachinePart part = MachinePart::Tool) {
+        load_.findings.push_back({file_, 0, 0, path.empty() ? "/" : path, code, fault, std::move(args), scheme, part});
         ++errors_;
     }
-    void AtPosition(int line, int column, const char* code, const std::string& text) {
-        load_.findings.push_back({file_, line, column, {}, code, text});
+    void AtPosition(int line, int column, const char* code, MachineFault fault) {
+        load_.findings.push_back({file_, line, column, {}, code, fault});
         ++errors_;
     }
     int Errors() const { return errors_; }
@@ -229,8 +230,7 @@ public:
                 for (const char* key : allowed) list += (list.empty() ? "" : ", ") + Quoted(key);
                 if (showFurther)
                     for (const char* key : further) list += ", " + Quoted(key);
-                At(path + "/" + it.key(), "unknown-key",
-                   "неизвестный ключ " + Quoted(it.key()) + "; здесь допустимы: " + list + ".");
+                At(path + "/" + it.key(), "unknown-key", MachineFault::UnknownKey, {it.key(), list});
             }
         }
     }
@@ -238,7 +238,7 @@ public:
     const json* Required(const json& object, const std::string& path, const char* key) {
         const auto it = object.find(key);
         if (it == object.end()) {
-            At(path, "missing-key", "нет обязательного ключа " + Quoted(key) + ".");
+            At(path, "missing-key", MachineFault::MissingKey, {key});
             return nullptr;
         }
         return &*it;
@@ -246,12 +246,12 @@ public:
 
     bool Number(const json& value, const std::string& path, double& out) {
         if (!value.is_number()) {
-            At(path, "not-a-number", "здесь должно быть число.");
+            At(path, "not-a-number", MachineFault::NotANumber);
             return false;
         }
         out = value.get<double>();
         if (!std::isfinite(out)) {
-            At(path, "not-finite", "число слишком велико для станка.");
+            At(path, "not-finite", MachineFault::NumberTooLarge);
             return false;
         }
         return true;
@@ -259,20 +259,19 @@ public:
 
     bool Limits(const json& value, const std::string& path, const std::string& axis, AxisRange& out) {
         if (!value.is_array() || value.size() != 2) {
-            At(path, "axis-limits", "пределы оси " + axis + " задаются как [минимум, максимум] в градусах.");
+            At(path, "axis-limits", MachineFault::RotaryLimitsShape, {axis});
             return false;
         }
         double low = 0, high = 0;
         if (!Number(value[0], path + "/0", low) || !Number(value[1], path + "/1", high)) return false;
         for (int end = 0; end < 2; ++end) {
             if (std::fabs(end == 0 ? low : high) > kWidestLimit) {
-                At(path + "/" + std::to_string(end), "axis-limits",
-                   "предел оси " + axis + " должен быть от -99999 до 99999 градусов.");
+                At(path + "/" + std::to_string(end), "axis-limits", MachineFault::RotaryLimitTooWide, {axis});
                 return false;
             }
         }
         if (!(low < high)) {
-            At(path, "axis-limits", "у оси " + axis + " минимум должен быть меньше максимума.");
+            At(path, "axis-limits", MachineFault::MinNotBelowMax, {axis});
             return false;
         }
         out = {low, high};
@@ -283,13 +282,13 @@ public:
     bool LinearLimits(const json& value, const std::string& path, const std::string& axis, double& low,
                       double& high) {
         if (!value.is_array() || value.size() != 2) {
-            At(path, "axis-limits", "пределы оси " + axis + " задаются как [минимум, максимум] в мм.");
+            At(path, "axis-limits", MachineFault::LinearLimitsShape, {axis});
             return false;
         }
         double a = 0, b = 0;
         if (!Number(value[0], path + "/0", a) || !Number(value[1], path + "/1", b)) return false;
         if (!(a < b)) {
-            At(path, "axis-limits", "у оси " + axis + " минимум должен быть меньше максимума.");
+            At(path, "axis-limits", MachineFault::MinNotBelowMax, {axis});
             return false;
         }
         low = a;
@@ -297,23 +296,24 @@ public:
         return true;
     }
 
-    // unit: "мм/мин" or "градусов/мин".
-    bool Speed(const json& value, const std::string& path, const std::string& axis, const char* unit,
+    // fault: the linear axis's sentence (mm/min) or the rotary one's (deg/min).
+    bool Speed(const json& value, const std::string& path, const std::string& axis, MachineFault fault,
                std::optional<double>& out) {
         double speed = 0;
         if (!Number(value, path, speed)) return false;
         if (!(speed > 0)) {
-            At(path, "max-speed", "наибольшая скорость оси " + axis + " — положительное число (" + unit + ").");
+            At(path, "max-speed", fault, {axis});
             return false;
         }
         out = speed;
         return true;
     }
 
-    // Three numbers [x, y, z]; `shape` is the sentence for anything else.
-    bool ThreeNumbers(const json& value, const std::string& path, const std::string& shape, Vec3& out) {
+    // Three numbers [x, y, z]; `shape` is the finding for anything else.
+    bool ThreeNumbers(const json& value, const std::string& path, MachineFault shape, MachinePart part,
+                      const std::string& axis, Vec3& out) {
         if (!value.is_array() || value.size() != 3) {
-            At(path, "not-a-vector", shape);
+            At(path, "not-a-vector", shape, {axis}, 0, part);
             return false;
         }
         for (int k = 0; k < 3; ++k)
@@ -322,20 +322,21 @@ public:
     }
 
     // A point in mm: three numbers, any of them 0.
-    bool Point(const json& value, const std::string& path, const std::string& what, Vec3& out) {
+    bool Point(const json& value, const std::string& path, MachinePart part, const std::string& axis, Vec3& out) {
         Vec3 v;
-        if (!ThreeNumbers(value, path, what + " задаётся тремя числами [x, y, z] в мм.", v)) return false;
+        if (!ThreeNumbers(value, path, MachineFault::PointShape, part, axis, v)) return false;
         out = v;
         return true;
     }
 
     // A direction: three numbers, not all zero; brought to unit length.
-    bool Direction(const json& value, const std::string& path, const std::string& what, Vec3& out) {
+    bool Direction(const json& value, const std::string& path, MachinePart part, const std::string& axis,
+                   Vec3& out) {
         Vec3 v;
-        if (!ThreeNumbers(value, path, what + " задаётся тремя числами [x, y, z].", v)) return false;
+        if (!ThreeNumbers(value, path, MachineFault::DirectionShape, part, axis, v)) return false;
         out = Normalised(v);
         if (out[0] == 0 && out[1] == 0 && out[2] == 0) {
-            At(path, "zero-vector", what + " не может быть нулевым вектором.");
+            At(path, "zero-vector", MachineFault::ZeroDirection, {axis}, 0, part);
             return false;
         }
         return true;
@@ -360,8 +361,9 @@ public:
     }
     void Add(const MachineLoad& load, std::size_t machine) { own_.emplace(FoldCase(load.machines[machine].name), machine); }
 
-    // "встроенным станком ..." or "станком из файла ...", or empty when free.
-    std::string Owner(const std::string& name, const MachineLoad& load) const {
+    // Who has the name already: a built-in machine (NameOfBuiltIn, its name)
+    // or a file (NameOfFile, the file); nothing when the name is free.
+    std::optional<std::pair<MachineFault, std::string>> Owner(const std::string& name, const MachineLoad& load) const {
         const std::string folded = FoldCase(name);
         static const std::unordered_map<std::string, int> builtIn = [] {
             std::unordered_map<std::string, int> rows;
@@ -369,10 +371,10 @@ public:
             return rows;
         }();
         if (const auto row = builtIn.find(folded); row != builtIn.end())
-            return "встроенным станком " + Quoted(MachineName(row->second));
+            return std::pair{MachineFault::NameOfBuiltIn, MachineName(row->second)};
         if (const auto own = own_.find(folded); own != own_.end())
-            return "станком из файла " + load.machines[own->second].file;
-        return {};
+            return std::pair{MachineFault::NameOfFile, load.machines[own->second].file};
+        return std::nullopt;
     }
 
 private:
@@ -386,7 +388,7 @@ void ReadSchemeForm(const json& root, Checker& check, OwnMachineDescription& m) 
     } else if (scheme.is_number_integer() && scheme.get<long long>() >= 0 && scheme.get<long long>() <= 8) {
         m.scheme = static_cast<int>(scheme.get<long long>());
     } else {
-        check.At("/scheme", "scheme", "номер схемы должен быть от 0 до 8 или \"spherical\".");
+        check.At("/scheme", "scheme", MachineFault::SchemeNumber);
         return;
     }
     const SchemeAxes axes = AxesOfScheme(m.scheme);
@@ -395,12 +397,10 @@ void ReadSchemeForm(const json& root, Checker& check, OwnMachineDescription& m) 
         m.axisName[slot] = axes.name[slot];
         if (axes.present[slot]) names += (names.empty() ? "" : ", ") + std::string(axes.name[slot]);
     }
-    const std::string schemeText = m.scheme == SchemeSpherical ? "сферической схемы" : "схемы " + std::to_string(m.scheme);
     const json* given = check.Required(root, "", "axes");
     if (!given) return;
     if (!given->is_object()) {
-        check.At("/axes", "axes", "\"axes\" задаёт пределы осей: { \"B\": [мин, макс], ... }; оси " + schemeText +
-                                      ": " + names + ".");
+        check.At("/axes", "axes", MachineFault::AxesShape, {names}, m.scheme);
         return;
     }
     for (auto it = given->begin(); it != given->end(); ++it) {
@@ -408,15 +408,14 @@ void ReadSchemeForm(const json& root, Checker& check, OwnMachineDescription& m) 
         for (int s = 0; s < 3; ++s)
             if (axes.present[s] && it.key() == axes.name[s]) slot = s;
         if (slot < 0) {
-            check.At("/axes/" + it.key(), "axes", "у " + schemeText + " нет оси " + Quoted(it.key()) + "; её оси: " +
-                                                      names + ".");
+            check.At("/axes/" + it.key(), "axes", MachineFault::SchemeHasNoAxis, {it.key(), names}, m.scheme);
             continue;
         }
         if (check.Limits(it.value(), "/axes/" + it.key(), it.key(), m.limit[slot])) m.present[slot] = true;
     }
     for (int slot = 0; slot < 3; ++slot)
         if (axes.present[slot] && !given->contains(axes.name[slot]))
-            check.At("/axes", "axes", "не заданы пределы оси " + std::string(axes.name[slot]) + " " + schemeText + ".");
+            check.At("/axes", "axes", MachineFault::AxisLimitsMissing, {axes.name[slot]}, m.scheme);
 }
 
 constexpr const char* kLinearLetters[3] = {"X", "Y", "Z"};
@@ -439,15 +438,14 @@ bool HasGeometry(const json& root) {
 
 void ReadLinearAxes(const json& linear, Checker& check, MachineGeometry& g) {
     if (!linear.is_array()) {
-        check.At("/linear", "linear",
-                 "\"linear\" — список линейных осей: [ { \"axis\": \"X\", \"limits\": [мин, макс], \"max_speed\": ... }, ... ].");
+        check.At("/linear", "linear", MachineFault::LinearList);
         return;
     }
     for (std::size_t n = 0; n < linear.size(); ++n) {
         const std::string path = "/linear/" + std::to_string(n);
         const json& item = linear[n];
         if (!item.is_object()) {
-            check.At(path, "linear", "описание линейной оси — объект с ключами \"axis\", \"limits\", \"max_speed\".");
+            check.At(path, "linear", MachineFault::LinearItem);
             continue;
         }
         check.OnlyKeys(item, path, {"axis", "limits", "max_speed"});
@@ -456,12 +454,12 @@ void ReadLinearAxes(const json& linear, Checker& check, MachineGeometry& g) {
         const std::string text = a->is_string() ? a->get<std::string>() : "";
         const int index = text == "X" ? 0 : text == "Y" ? 1 : text == "Z" ? 2 : -1;
         if (index < 0) {
-            check.At(path + "/axis", "axis-name", "линейная ось называется \"X\", \"Y\" или \"Z\".");
+            check.At(path + "/axis", "axis-name", MachineFault::LinearAxisName);
             continue;
         }
         LinearAxisGeometry& axis = g.linear[index];
         if (axis.present) {
-            check.At(path + "/axis", "axis-twice", "ось " + text + " задана дважды.");
+            check.At(path + "/axis", "axis-twice", MachineFault::AxisTwice, {text});
             continue;
         }
         axis.present = true;
@@ -472,7 +470,7 @@ void ReadLinearAxes(const json& linear, Checker& check, MachineGeometry& g) {
                 axis.max = high;
             }
         }
-        if (item.contains("max_speed")) check.Speed(item["max_speed"], path + "/max_speed", text, "мм/мин", axis.maxSpeed);
+        if (item.contains("max_speed")) check.Speed(item["max_speed"], path + "/max_speed", text, MachineFault::LinearSpeed, axis.maxSpeed);
     }
 }
 
@@ -481,15 +479,15 @@ void ReadGeneralForm(const json& root, Checker& check, OwnMachineDescription& m)
     GeneralMachineDescription& g = m.general;
     g.name = m.name;
     const int before = check.Errors();
-    if (root.contains("tool")) check.Direction(root["tool"], "/tool", "направление инструмента", g.tool);
+    if (root.contains("tool")) check.Direction(root["tool"], "/tool", MachinePart::Tool, {}, g.tool);
     const bool hasGeometry = HasGeometry(root);
     MachineGeometry geometry;
-    if (root.contains("spindle")) check.Point(root["spindle"], "/spindle", "точка шпинделя", geometry.spindle);
-    if (root.contains("origin")) check.Point(root["origin"], "/origin", "ноль программы", geometry.origin);
+    if (root.contains("spindle")) check.Point(root["spindle"], "/spindle", MachinePart::Spindle, {}, geometry.spindle);
+    if (root.contains("origin")) check.Point(root["origin"], "/origin", MachinePart::ProgramZero, {}, geometry.origin);
     if (root.contains("linear")) ReadLinearAxes(root["linear"], check, geometry);
     const json& rotary = root["rotary"];
     if (!rotary.is_array() || rotary.empty() || rotary.size() > 2) {
-        check.At("/rotary", "kinematics", "нужна одна или две поворотные оси: \"rotary\": [ {...}, {...} ].");
+        check.At("/rotary", "kinematics", MachineFault::RotaryList);
         return;
     }
     g.axisCount = static_cast<int>(rotary.size());
@@ -498,7 +496,7 @@ void ReadGeneralForm(const json& root, Checker& check, OwnMachineDescription& m)
         const std::string path = "/rotary/" + std::to_string(n);
         const json& item = rotary[n];
         if (!item.is_object()) {
-            check.At(path, "kinematics", "описание оси — объект с ключами \"axis\", \"on\", \"direction\", \"limits\".");
+            check.At(path, "kinematics", MachineFault::RotaryItem);
             continue;
         }
         check.OnlyKeys(item, path, {"axis", "on", "direction", "limits"}, kRotaryGeometryKeys, true);
@@ -508,9 +506,9 @@ void ReadGeneralForm(const json& root, Checker& check, OwnMachineDescription& m)
             const std::string text = a->is_string() ? a->get<std::string>() : "";
             axis.slot = text == "A" ? 0 : text == "B" ? 1 : text == "C" ? 2 : -1;
             if (axis.slot < 0) {
-                check.At(path + "/axis", "axis-name", "ось называется \"A\", \"B\" или \"C\".");
+                check.At(path + "/axis", "axis-name", MachineFault::RotaryAxisName);
             } else if (slotTaken[axis.slot]) {
-                check.At(path + "/axis", "axis-twice", "ось " + text + " задана дважды.");
+                check.At(path + "/axis", "axis-twice", MachineFault::AxisTwice, {text});
             } else {
                 slotTaken[axis.slot] = true;
                 letter = text;
@@ -523,10 +521,10 @@ void ReadGeneralForm(const json& root, Checker& check, OwnMachineDescription& m)
             else if (text == "table")
                 axis.axis.mount = AxisMount::Table;
             else
-                check.At(path + "/on", "mount", "ось стоит на шпиндельной головке (\"head\") или на столе (\"table\").");
+                check.At(path + "/on", "mount", MachineFault::Mount);
         }
         if (const json* d = check.Required(item, path, "direction"))
-            check.Direction(*d, path + "/direction", "направление оси " + letter, axis.axis.direction);
+            check.Direction(*d, path + "/direction", MachinePart::AxisDirection, letter, axis.axis.direction);
         AxisRange range{};
         if (const json* l = check.Required(item, path, "limits"))
             if (check.Limits(*l, path + "/limits", letter, range)) {
@@ -534,16 +532,15 @@ void ReadGeneralForm(const json& root, Checker& check, OwnMachineDescription& m)
                 axis.max = range.Max;
             }
         RotaryAxisGeometry& placed = geometry.rotary[n];
-        if (item.contains("point")) check.Point(item["point"], path + "/point", "точка оси " + letter, placed.point);
+        if (item.contains("point")) check.Point(item["point"], path + "/point", MachinePart::AxisPoint, letter, placed.point);
         if (item.contains("max_speed"))
-            check.Speed(item["max_speed"], path + "/max_speed", letter, "градусов/мин", placed.maxSpeed);
+            check.Speed(item["max_speed"], path + "/max_speed", letter, MachineFault::RotarySpeed, placed.maxSpeed);
     }
     if (check.Errors() != before) return;
 
     const auto letterOf = [&](int n) { return std::string(kSlotLetters[g.axes[n].slot]); };
     if (g.axisCount == 2 && Sine(g.axes[0].axis.direction, g.axes[1].axis.direction) < kParallelSine) {
-        check.At("/rotary", "kinematics",
-                 "оси " + letterOf(0) + " и " + letterOf(1) + " параллельны: такой станок не наклоняет инструмент в двух направлениях.");
+        check.At("/rotary", "kinematics", MachineFault::ParallelAxes, {letterOf(0), letterOf(1)});
         return;
     }
     // The axis that turns the tool first (the last head axis, or with none the
@@ -554,7 +551,7 @@ void ReadGeneralForm(const json& root, Checker& check, OwnMachineDescription& m)
     if (inner < 0) inner = 0;
     if (Sine(g.axes[inner].axis.direction, g.tool) < kParallelSine)
         check.At(root.contains("tool") ? "/tool" : "/rotary/" + std::to_string(inner), "kinematics",
-                 "инструмент направлен вдоль оси " + letterOf(inner) + ": её поворот не наклоняет инструмент.");
+                 MachineFault::ToolAlongAxis, {letterOf(inner)});
     for (int n = 0; n < g.axisCount; ++n) {
         const int slot = g.axes[n].slot;
         m.present[slot] = true;
@@ -602,8 +599,8 @@ SchemeAxes AxesOfScheme(int scheme) {
     }
 }
 
-std::string FormatFinding(const MachineFinding& finding) {
-    return finding.file + ":" + (finding.line > 0 ? "" : " ") + PositionText(finding) + ": " + finding.text;
+std::string FindingPlace(const MachineFinding& finding) {
+    return finding.file + ":" + (finding.line > 0 ? "" : " ") + PositionText(finding) + ": ";
 }
 
 namespace {
@@ -612,8 +609,7 @@ void ParseInto(const std::string& text, const std::string& fileName, MachineLoad
     Checker check(fileName, into);
     if (const std::size_t bad = FirstNonUtf8(text); bad != std::string::npos) {
         const auto [line, column] = LineAndColumn(text, bad);
-        check.AtPosition(line, column, "not-utf8",
-                         "файл не в кодировке UTF-8 (первый чужой байт здесь): сохраните его в UTF-8.");
+        check.AtPosition(line, column, "not-utf8", MachineFault::NotUtf8);
         return;
     }
     json root;
@@ -622,16 +618,15 @@ void ParseInto(const std::string& text, const std::string& fileName, MachineLoad
     } catch (const json::parse_error& e) {
         // The byte the parser stopped at, as a line and a column of characters.
         const auto [line, column] = LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);
-        check.AtPosition(line, column, "invalid-json",
-                         "это не JSON: запись нарушена здесь (проверьте кавычки, запятые и скобки).");
+        check.AtPosition(line, column, "invalid-json", MachineFault::NotJson);
         return;
     } catch (const json::exception&) {
         // The parser gives no place for a number that overflows a double.
-        check.At("", "not-finite", "в файле есть число, слишком большое для станка.");
+        check.At("", "not-finite", MachineFault::NumberTooLargeInFile);
         return;
     }
     if (!root.is_object()) {
-        check.At("", "invalid-json", "файл станка — один объект JSON в фигурных скобках { ... }.");
+        check.At("", "invalid-json", MachineFault::NotAnObject);
         return;
     }
     // The parser keeps the last of two equal keys; which one the user meant
@@ -639,7 +634,7 @@ void ParseInto(const std::string& text, const std::string& fileName, MachineLoad
     DuplicateKeys duplicates;
     json::sax_parse(text, &duplicates);
     for (const auto& [path, key] : duplicates.found)
-        check.At(path, "duplicate-key", "ключ " + Quoted(key) + " задан дважды.");
+        check.At(path, "duplicate-key", MachineFault::DuplicateKey, {key});
     if (check.Errors() != 0) return;
     check.OnlyKeys(root, "", {"name", "scheme", "axes", "tool", "rotary"}, kGeometryKeys, !root.contains("scheme"));
 
@@ -648,32 +643,32 @@ void ParseInto(const std::string& text, const std::string& fileName, MachineLoad
     if (const json* name = check.Required(root, "", "name")) {
         const std::string given = name->is_string() ? name->get<std::string>() : "";
         if (Trimmed(given).empty()) {
-            check.At("/name", "name", "у станка должно быть непустое имя.");
+            check.At("/name", "name", MachineFault::EmptyName);
         } else if (const std::string control = FirstControlCharacter(given); !control.empty()) {
-            check.At("/name", "name", "в имени станка не может быть управляющих символов (здесь " + control + ").");
+            check.At("/name", "name", MachineFault::ControlInName, {control});
         } else if (IsWholeNumber(Trimmed(given))) {
-            check.At("/name", "name", "имя станка не может быть целым числом: число выбирает станок каталога по номеру.");
+            check.At("/name", "name", MachineFault::NumericName);
         } else {
             m.name = Trimmed(given);
-            const std::string owner = taken.Owner(m.name, into);
-            if (!owner.empty()) check.At("/name", "duplicate-name", "имя " + Quoted(m.name) + " уже занято " + owner + ".");
+            if (const auto owner = taken.Owner(m.name, into))
+                check.At("/name", "duplicate-name", owner->first, {m.name, owner->second});
         }
     }
     const bool scheme = root.contains("scheme");
     const bool rotary = root.contains("rotary");
     if (scheme && rotary) {
-        check.At("", "kinematics", "задайте либо \"scheme\" с \"axes\" (встроенная схема), либо \"rotary\" (свои оси), не оба.");
+        check.At("", "kinematics", MachineFault::SchemeAndRotary);
     } else if (scheme) {
-        if (root.contains("tool")) check.At("/tool", "kinematics", "\"tool\" задаётся только вместе с \"rotary\".");
+        if (root.contains("tool")) check.At("/tool", "kinematics", MachineFault::KeyWithoutRotary, {"tool"});
         for (const char* key : kGeometryKeys)
             if (root.contains(key))
-                check.At(std::string("/") + key, "kinematics", Quoted(key) + " задаётся только вместе с \"rotary\".");
+                check.At(std::string("/") + key, "kinematics", MachineFault::KeyWithoutRotary, {key});
         ReadSchemeForm(root, check, m);
     } else if (rotary) {
-        if (root.contains("axes")) check.At("/axes", "kinematics", "\"axes\" задаётся только вместе со \"scheme\".");
+        if (root.contains("axes")) check.At("/axes", "kinematics", MachineFault::AxesWithoutScheme);
         ReadGeneralForm(root, check, m);
     } else {
-        check.At("", "missing-key", "нет ни \"scheme\" (встроенная схема), ни \"rotary\" (свои оси).");
+        check.At("", "missing-key", MachineFault::NoKinematics);
     }
     if (check.Errors() == 0) {
         m.general.name = m.name;
@@ -682,38 +677,32 @@ void ParseInto(const std::string& text, const std::string& fileName, MachineLoad
     }
 }
 
-// What reading one file gave: its text, or a finding's code and sentence.
+// What reading one file gave: its text, or a finding's code and fault.
 struct FileText {
     std::string text;
     const char* code = nullptr;
-    std::string why;
+    MachineFault fault = MachineFault::ReadFailed;
+    std::string why;  // the system's words, for ReadFailed
 };
 
-FileText Refused(const char* code, const std::string& why) { return {{}, code, why}; }
+FileText Refused(const char* code, MachineFault fault, std::string why = {}) {
+    return {{}, code, fault, std::move(why)};
+}
 
 // The reason a file did not open, in the words of the other findings.
 FileText Unreadable(const std::error_code& error, const std::filesystem::path& file) {
-    std::string reason;
     std::error_code ignored;
     if (error == std::errc::no_such_file_or_directory)
-        reason = std::filesystem::is_symlink(std::filesystem::symlink_status(file, ignored))
-                     ? "ссылка ведёт на файл, которого нет"
-                     : "такого файла нет";
-    else if (error == std::errc::is_a_directory)
-        reason = "это папка, а не файл";
-    else if (error == std::errc::too_many_symbolic_link_levels)
-        reason = "слишком много ссылок подряд (возможно, они замкнуты в круг)";
-    else if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
-        reason = "нет прав на чтение";
-    else if (error == std::errc::not_a_directory)
-        reason = "часть пути — не папка";
-    else
-        reason = error.message();
-    return Refused("unreadable", "файл не открывается для чтения: " + reason + ".");
+        return Refused("unreadable", std::filesystem::is_symlink(std::filesystem::symlink_status(file, ignored))
+                                         ? MachineFault::BrokenLink
+                                         : MachineFault::NoSuchFile);
+    if (error == std::errc::is_a_directory) return Refused("unreadable", MachineFault::Folder);
+    if (error == std::errc::too_many_symbolic_link_levels) return Refused("unreadable", MachineFault::LinkLoop);
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        return Refused("unreadable", MachineFault::NoPermission);
+    if (error == std::errc::not_a_directory) return Refused("unreadable", MachineFault::PathThroughFile);
+    return Refused("unreadable", MachineFault::ReadFailed, error.message());
 }
-
-const char* const kNotAFile = "это не обычный файл (канал или устройство): в папке станков читаются только файлы.";
-const char* const kTooLarge = "файл больше 1 МБ: это не описание станка.";
 
 // Reads a file of at most kLargestFile bytes. A pipe or a device is read only
 // when the user named it (--machine-file <(...) is a pipe); a search folder's
@@ -725,7 +714,7 @@ FileText ReadFileText(const std::filesystem::path& file, bool namedByUser) {
     const std::filesystem::file_status status = std::filesystem::status(file, error);
     if (error) return Unreadable(error, file);
     if (std::filesystem::is_directory(status)) return Unreadable(std::make_error_code(std::errc::is_a_directory), file);
-    if (!std::filesystem::is_regular_file(status) && !namedByUser) return Refused("not-a-file", kNotAFile);
+    if (!std::filesystem::is_regular_file(status) && !namedByUser) return Refused("not-a-file", MachineFault::NotAPlainFile);
     std::FILE* stream = _wfopen(file.c_str(), L"rb");
     if (!stream) return Unreadable(std::error_code(errno, std::generic_category()), file);
     char buffer[16384];
@@ -749,23 +738,23 @@ FileText ReadFileText(const std::filesystem::path& file, bool namedByUser) {
         return Unreadable(std::error_code(error, std::generic_category()), file);
     }
     const bool pipe = S_ISFIFO(info.st_mode);
-    const char* refusal = nullptr;
+    std::optional<MachineFault> refusal;
     const char* code = "not-a-file";
     if (S_ISDIR(info.st_mode)) {
         ::close(fd);
         return Unreadable(std::make_error_code(std::errc::is_a_directory), file);
     }
     if (!S_ISREG(info.st_mode) && !namedByUser) {
-        refusal = kNotAFile;
+        refusal = MachineFault::NotAPlainFile;
     } else if (!S_ISREG(info.st_mode) && !pipe) {
-        refusal = "это устройство, а не файл.";
+        refusal = MachineFault::Device;
     } else if (!pipe && static_cast<std::uintmax_t>(info.st_size) > kLargestFile) {
-        refusal = kTooLarge;
+        refusal = MachineFault::TooLarge;
         code = "too-large";
     }
     if (refusal) {
         ::close(fd);
-        return Refused(code, refusal);
+        return Refused(code, *refusal);
     }
     // From here on a read waits for a writer that is there (a pipe being
     // filled); a FIFO without one reads as empty at once.
@@ -784,9 +773,9 @@ FileText ReadFileText(const std::filesystem::path& file, bool namedByUser) {
     }
     ::close(fd);
 #endif
-    if (result.text.size() > kLargestFile) return Refused("too-large", kTooLarge);
+    if (result.text.size() > kLargestFile) return Refused("too-large", MachineFault::TooLarge);
     if (pipe && result.text.empty())
-        return Refused("unreadable", "из канала ничего не пришло: в него никто не пишет.");
+        return Refused("unreadable", MachineFault::EmptyPipe);
     return result;
 }
 
@@ -798,7 +787,9 @@ void LoadInto(const std::vector<std::filesystem::path>& files, bool namedByUser,
         const std::string name(utf8Name.begin(), utf8Name.end());
         const FileText read = ReadFileText(path, namedByUser);
         if (read.code) {
-            load.findings.push_back({name, 0, 0, "/", read.code, read.why});
+            MachineFinding finding{name, 0, 0, "/", read.code, read.fault};
+            if (!read.why.empty()) finding.args.push_back(read.why);
+            load.findings.push_back(std::move(finding));
             continue;
         }
         ParseInto(read.text, name, load, taken);
@@ -853,8 +844,8 @@ std::filesystem::path DefaultMachineFolder() {
 #endif
 }
 
-std::string OwnAxisSummary(const OwnMachineDescription& machine) {
-    std::string text = machine.name + " - оси ";
+std::string OwnAxisRanges(const OwnMachineDescription& machine) {
+    std::string text;
     bool first = true;
     for (int slot = 0; slot < 3; ++slot) {
         if (!machine.present[slot]) continue;

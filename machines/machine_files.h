@@ -12,17 +12,81 @@
 
 namespace kinecalc {
 
+// What is wrong, one value for each sentence the technologist is shown
+// (messages/machine_file_texts.h words them); the names and numbers the
+// sentence quotes are the finding's arguments, in the order noted.
+enum class MachineFault {
+    UnknownKey,            // key, the keys allowed there (quoted, joined)
+    MissingKey,            // key
+    DuplicateKey,          // key
+    NotANumber,
+    NumberTooLarge,        // at its place
+    NumberTooLargeInFile,  // the parser gives no place
+    RotaryLimitsShape,     // axis
+    RotaryLimitTooWide,    // axis
+    LinearLimitsShape,     // axis
+    MinNotBelowMax,        // axis
+    LinearSpeed,           // axis
+    RotarySpeed,           // axis
+    PointShape,            // part; axis for an axis point
+    DirectionShape,        // part; axis for an axis direction
+    ZeroDirection,         // part; axis for an axis direction
+    SchemeNumber,
+    AxesShape,             // scheme; the scheme's axes (joined)
+    SchemeHasNoAxis,       // scheme; key, the scheme's axes
+    AxisLimitsMissing,     // scheme; axis
+    LinearList,
+    LinearItem,
+    LinearAxisName,
+    AxisTwice,             // axis
+    RotaryList,
+    RotaryItem,
+    RotaryAxisName,
+    Mount,
+    ParallelAxes,          // axis, axis
+    ToolAlongAxis,         // axis
+    NotUtf8,
+    NotJson,
+    NotAnObject,
+    EmptyName,
+    ControlInName,         // the character, as U+XXXX
+    NumericName,
+    NameOfBuiltIn,         // name, the built-in machine's name
+    NameOfFile,            // name, the file that has it
+    SchemeAndRotary,
+    KeyWithoutRotary,      // key
+    AxesWithoutScheme,
+    NoKinematics,
+    NoSuchFile,
+    BrokenLink,
+    Folder,
+    LinkLoop,
+    NoPermission,
+    PathThroughFile,
+    ReadFailed,            // the system's words for the error
+    NotAPlainFile,
+    Device,
+    TooLarge,
+    EmptyPipe,
+};
+
+// The member of the machine a point or a direction belongs to.
+enum class MachinePart { Tool, Spindle, ProgramZero, AxisDirection, AxisPoint };
+
 struct MachineFinding {
     std::string file;
     int line = 0;      // 1-based; 0 when the place is a JSON path
     int column = 0;
     std::string path;  // JSON pointer such as "/rotary/1/direction"
     std::string code;  // "invalid-json", "unknown-key", ...
-    std::string text;  // Russian, as every message of the program
+    MachineFault fault = MachineFault::NotJson;
+    std::vector<std::string> args;
+    int scheme = 0;    // the scheme a scheme-form sentence names
+    MachinePart part = MachinePart::Tool;
 };
 
-// "file:line:column: text" or "file: /path: text".
-std::string FormatFinding(const MachineFinding& finding);
+// "file:line:column: " or "file: /path: ", the place a finding's text follows.
+std::string FindingPlace(const MachineFinding& finding);
 
 struct MachineLoad {
     std::vector<OwnMachineDescription> machines;
@@ -51,9 +115,9 @@ std::vector<std::filesystem::path> MachineFilesIn(const std::filesystem::path& f
 // on Windows %APPDATA%\kinecalc\machines; empty when no variable is set.
 std::filesystem::path DefaultMachineFolder();
 
-// "name - оси B (-115.0,+115.0), C (-99999.0,+99999.0)", as the catalogue's
+// "B (-115.0,+115.0), C (-99999.0,+99999.0)", the axes of the catalogue's
 // status-bar text, with the point whatever the locale.
-std::string OwnAxisSummary(const OwnMachineDescription& machine);
+std::string OwnAxisRanges(const OwnMachineDescription& machine);
 
 // The machine in file form, as a start for the user's own file.
 std::string MachineFileText(const OwnMachineDescription& machine);

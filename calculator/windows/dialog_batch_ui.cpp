@@ -53,7 +53,7 @@ QString WithExtensionCaseOnDisk(const QString& path) {
     return matches.size() == 1 ? chosen.dir().filePath(matches.first()) : path;
 }
 
-DialogBatchUi::DialogBatchUi(QWidget* parent, LogMessageSink log) : parent_(parent), log_(std::move(log)) {}
+DialogBatchUi::DialogBatchUi(QWidget* parent, BatchReport log) : parent_(parent), log_(std::move(log)) {}
 
 DialogBatchUi::~DialogBatchUi() = default;
 

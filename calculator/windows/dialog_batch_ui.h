@@ -10,7 +10,6 @@
 
 #include "batch/batch_command.h"
 #include "batch/text_viewer.h"
-#include "calculator/report_sink.h"
 
 class QProgressDialog;
 class QTimer;
@@ -34,7 +33,7 @@ class DialogBatchUi : public BatchUi {
 public:
     // Every dialog is a child of `parent`, so that it stands above the
     // program's other windows; `log` takes a viewer's late failure.
-    DialogBatchUi(QWidget* parent, LogMessageSink log);
+    DialogBatchUi(QWidget* parent, BatchReport log);
     ~DialogBatchUi() override;
 
     std::optional<std::string> ChooseFile(const FileDialogSettings& settings) override;
@@ -54,7 +53,7 @@ private:
     void PollViewers();
 
     QPointer<QWidget> parent_;
-    LogMessageSink log_;
+    BatchReport log_;
     std::unique_ptr<QProgressDialog> progress_;
     std::vector<TextViewerProcess> viewers_;
     std::unique_ptr<QTimer> viewerWatch_;

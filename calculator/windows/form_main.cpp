@@ -14,12 +14,14 @@
 #include "calculator/windows/form_about.h"
 #include "calculator/windows/form_message.h"
 #include "calculator/windows/machine_picture_captions.h"
+#include "calculator/windows/language.h"
 #include "calculator/windows/menu_bar_style.h"
 #include "calculator/windows/svg_pixmap.h"
 #include "calculator/windows/widget_fit.h"
 #include "calculator/windows/window_places.h"
 #include "engine/machine.h"
 #include "machines/machine_registry.h"
+#include "messages/machine_file_texts.h"
 #include "ui_form_main.h"
 
 namespace kinecalc {
@@ -49,15 +51,6 @@ void FitAxisLabel(QLabel* label) {
     while (label->sizeHint().width() > kAngleLabelRight && pixels > kAxisLabelMinPixels)
         SetPixelFont(label, --pixels, true);
     AutoSizeKeepingRight(label, kAngleLabelRight);
-}
-
-// The status bar's summary of a machine. The catalogue and the machine files
-// write it as "DMU-50ev - оси B (+0.0,+180.0), C (-360.0,+360.0)"; the word
-// between the name and the limits follows the window's language.
-QString AxisSummaryText(const QString& name, const QString& summary) {
-    const QString russianJoin = name + QStringLiteral(" - оси ");
-    if (!summary.startsWith(russianJoin)) return summary;
-    return QCoreApplication::translate("kinecalc::TFormMain", "%1 - оси %2").arg(name, summary.mid(russianJoin.size()));
 }
 
 void SetTextColor(QWidget* widget, const QColor& color) {
@@ -260,10 +253,7 @@ void TFormMain::ConnectKeyboard() {
 
 void TFormMain::FormCreate() {
     FBaseCaption = windowTitle();
-    for (int i = 0; i < MachineCount; ++i) {
-        FMachineNames << QString::fromStdString(MachineName(i));
-        FMachineHints << QString::fromStdString(AxisSummary(i));
-    }
+    for (int i = 0; i < MachineCount; ++i) FMachineNames << QString::fromStdString(MachineName(i));
     AddOwnMachineTabs();
     ui->TabControlMethods->setTabs({QStringLiteral("(A,B,C,)->(i,j,k)"), QStringLiteral("(i,j,k)->(A,B,C)")});
     ui->TabControlMethods->setCurrentIndex(0);
@@ -285,7 +275,10 @@ void TFormMain::TabControlMachineChange() {
     const Machine& machine = machines_->At(i);
     ui->TabControlMachine->setToolTip(FMachineNames.value(i));
     SetTextColor(ui->StatusBarMes, kAbsentAxisColor);
-    ui->StatusBarMes->showMessage(AxisSummaryText(FMachineNames.value(i), FMachineHints.value(i)));
+    // Made here, not kept, so that it follows a change of language.
+    const OwnMachineDescription* own = machines_->Description(i);
+    ui->StatusBarMes->showMessage(QString::fromStdString(own ? OwnMachineSummary(CurrentLanguage(), *own)
+                                                              : BuiltInMachineSummary(CurrentLanguage(), i)));
     setWindowTitle(FBaseCaption + QStringLiteral("  Machine:( ") + FMachineNames.value(i) + QStringLiteral(" )"));
 
     const std::array<QLabel*, 3> labels{ui->La1, ui->La2, ui->La3};
@@ -337,7 +330,6 @@ void TFormMain::N5Click() { ui->CheckBoxMesForm->setChecked(ui->N5->isChecked())
 void TFormMain::N1Click() {
     QApplication::beep();
     FMachineNames.clear();
-    FMachineHints.clear();
     QApplication::quit();
 }
 

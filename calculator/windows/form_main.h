@@ -115,7 +115,6 @@ private:
     std::unique_ptr<Ui::TFormMain> ui;
     QString FBaseCaption;
     QStringList FMachineNames;
-    QStringList FMachineHints;
     std::array<QPixmap, MachineCount> ImageListMachine;
     std::array<QPixmap, 2> ImageListButton;
     std::unique_ptr<EditFields> fields_;

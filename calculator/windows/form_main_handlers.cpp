@@ -11,13 +11,15 @@
 #include "calculator/windows/edit_fields.h"
 #include "calculator/windows/form_main.h"
 #include "calculator/windows/form_message.h"
+#include "calculator/windows/language.h"
 #include "machines/machine_registry.h"
+#include "messages/calculator_texts.h"
 #include "ui_form_main.h"
 
 namespace kinecalc {
 
 void TFormMain::Solve(int machineIndex, int methodIndex) {
-    const LogMessageSink log = [this](const std::string& line) { LogMessage(line); };
+    const LogMessageSink log = [this](const CalculatorLine& line) { LogMessage(CalculatorText(CurrentLanguage(), line)); };
     if (!machines_->IsIndex(machineIndex)) return;  // no machine: nothing to calculate
     kinecalc::Solve(machines_->At(machineIndex), methodIndex, *fields_, log);
     if (machineIndex == MachineIndex()) ShowMachinePicture();
@@ -31,7 +33,8 @@ void TFormMain::LogMessage(const std::string& text) {
 
 void TFormMain::EstrChange() {
     kinecalc::EstrChange(CurrentMachine(), MethodIndex(), ui->CheckBoxStr->isChecked(), ui->Estr->text().toStdString(),
-                         *fields_, [this](const std::string& line) { LogMessage(line); });
+                         *fields_,
+                         [this](const CalculatorLine& line) { LogMessage(CalculatorText(CurrentLanguage(), line)); });
     ShowMachinePicture();
 }
 
@@ -52,12 +55,12 @@ void TFormMain::StepButtonClick(int slot, int sign) {
 }
 
 void TFormMain::BitBtnFileClick() {
-    const LogMessageSink log = [this](const std::string& line) { LogMessage(line); };
+    const BatchReport log = [this](const std::string& line) { LogMessage(line); };
     RunBatchCommand(CurrentMachine(), MethodIndex(), *batchUi_, log);
 }
 
 void TFormMain::RunBatchForFile(const std::string& path) {
-    const LogMessageSink log = [this](const std::string& line) { LogMessage(line); };
+    const BatchReport log = [this](const std::string& line) { LogMessage(line); };
     RunBatchCommand(CurrentMachine(), MethodIndex(), *batchUi_, log, path);
 }
 

@@ -9,6 +9,8 @@
 #include "program/path_text.h"
 #include "calculator/windows/form_main.h"
 #include "calculator/windows/form_message.h"
+#include "calculator/windows/language.h"
+#include "messages/machine_file_texts.h"
 #include "calculator/windows/own_machine_picture.h"
 #include "calculator/windows/widget_fit.h"
 #include "machines/machine_files.h"
@@ -37,8 +39,8 @@ std::string FindingLine(MachineFinding finding) {
     const std::filesystem::path path = PathFromUtf8(finding.file);
     const std::string folder = PathToUtf8(path.parent_path());
     finding.file = PathToUtf8(path.filename());
-    if (folder.empty()) return FormatFinding(finding);
-    return FormatFinding(finding) +
+    if (folder.empty()) return FormatFinding(CurrentLanguage(), finding);
+    return FormatFinding(CurrentLanguage(), finding) +
            QCoreApplication::translate("kinecalc::TFormMain", "  (папка %1)").arg(QString::fromStdString(folder)).toStdString();
 }
 
@@ -75,13 +77,8 @@ void TFormMain::AddOwnMachineTabs() {
     const MachineLoad load = LoadMachineFiles(MachineFilesIn(machineFolder_));
     machines_ = std::make_unique<MachineRegistry>(load.machines);
     QStringList names = FMachineNames.mid(0, MachineCount);
-    QStringList hints = FMachineHints.mid(0, MachineCount);
-    for (const OwnMachineDescription& machine : load.machines) {
-        names << QString::fromStdString(machine.name);
-        hints << QString::fromStdString(OwnAxisSummary(machine));
-    }
+    for (const OwnMachineDescription& machine : load.machines) names << QString::fromStdString(machine.name);
     FMachineNames = names;
-    FMachineHints = hints;
     ui->TabControlMachine->setTabs(FMachineNames);
     for (const MachineFinding& finding : load.findings) {
         if (messageWindow_ == nullptr) waitingMessages_.push_back(FindingLine(finding));

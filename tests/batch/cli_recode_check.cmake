@@ -8,8 +8,14 @@ file(MAKE_DIRECTORY "${WORK}")
 file(WRITE "${WORK}/no-answer.txt" "")
 file(WRITE "${WORK}/part.up" "A10\nB20\n")
 
+# The texts below are the Russian ones: every case runs under --language ru
+# unless it names its own language first.
 function(run_case name expected_status)
-  run_program(run "${emulator}" COMMAND ${emulator} "${CLI}" recode ${ARGN}
+  set(language --language ru)
+  if(ARGV2 STREQUAL "--language")
+    set(language)
+  endif()
+  run_program(run "${emulator}" COMMAND ${emulator} "${CLI}" recode ${language} ${ARGN}
               WORKING_DIRECTORY "${WORK}"
               INPUT_FILE "${WORK}/no-answer.txt")
   if(NOT run_status EQUAL expected_status)
@@ -70,6 +76,8 @@ expect_text("own machine branches" "${log}" "0.86602540378443860  $$  -30.000000
 expect_text("own machine second branch" "${log}" "  |  30.00000000  0.00000000  ")
 run_case("broken machine file" 2 --machine-file part.up --machine "Trunnion A/C" --clsf tilted.cls)
 expect_text("broken machine file" "${err}" "part.up:1:1: это не JSON")
+run_case("broken machine file in English" 2 --language en --machine-file part.up --machine "Trunnion A/C" --clsf tilted.cls)
+expect_text("broken machine file in English" "${err}" "part.up:1:1: not JSON: the text breaks here")
 
 run_case("missing file" 1 --machine 5 --clsf absent.cls)
 expect_text("missing file" "${err}" "Проверьте наличие Файла ->\n absent.cls \n Расчет прерван....")

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "messages/calculator_texts.h"
 #include "calculator/line_input.h"
 #include "calculator/stepping.h"
 #include "solve_test_support.h"
@@ -56,7 +57,7 @@ LineRun RunLine(int machine, int method, const std::string& line, bool enabled =
     LineRun run;
     if (IsMachineIndex(machine))
         EstrChange(BuiltInMachine(machine), method, enabled, line, run.fields,
-                   [&run](const std::string& message) { run.messages.push_back(message); });
+                   [&run](const CalculatorLine& line) { run.messages.push_back(CalculatorText(Language::Russian, line)); });
     return run;
 }
 

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "messages/calculator_texts.h"
 #include "calculator/line_input.h"
 #include "calculator/number_text.h"
 #include "calculator/solve.h"
@@ -42,7 +43,7 @@ SolveRun RunOwn(const OwnMachine& machine, int method, const std::array<std::str
     const Field first = method == 0 ? Field::E1 : Field::E4;
     for (int axis = 0; axis < 3; ++axis)
         run.fields.SetText(static_cast<Field>(static_cast<int>(first) + axis), inputs[axis]);
-    Solve(machine, method, run.fields, [&run](const std::string& line) { run.messages.push_back(line); },
+    Solve(machine, method, run.fields, [&run](const CalculatorLine& line) { run.messages.push_back(CalculatorText(Language::Russian, line)); },
              solutions);
     return run;
 }
@@ -139,7 +140,7 @@ TEST(OwnSolve, OneLineInputReadsTheOwnAxisNames) {
     FieldHolder fields;
     std::vector<std::string> messages;
     EstrChange(Trunnion(), 0, true, "C=40 A=-30", fields,
-                  [&messages](const std::string& line) { messages.push_back(line); });
+                  [&messages](const CalculatorLine& line) { messages.push_back(CalculatorText(Language::Russian, line)); });
     EXPECT_EQ(fields.Text(Field::E1), "-30.00000");
     EXPECT_EQ(fields.Text(Field::E3), "40.00000");
     EXPECT_EQ(fields.Text(Field::E4), "-0.32139380");

@@ -11,6 +11,7 @@
 #include "calculator/solve.h"
 #include "engine/catalogue.h"
 #include "engine/transforms.h"
+#include "messages/calculator_texts.h"
 
 namespace kinecalc::test {
 
@@ -27,7 +28,7 @@ inline SolveRun RunSolve(int machine, int method, const std::array<std::string, 
     // A number outside the catalogue names no machine: nothing is calculated.
     if (IsMachineIndex(machine))
         Solve(BuiltInMachine(machine), method, run.fields,
-              [&run](const std::string& line) { run.messages.push_back(line); });
+              [&run](const CalculatorLine& line) { run.messages.push_back(CalculatorText(Language::Russian, line)); });
     return run;
 }
 

@@ -22,6 +22,7 @@
 #include "check_test_support.h"
 #include "machines/machine_files.h"
 #include "machines/own_machine.h"
+#include "messages/machine_file_texts.h"
 
 namespace kinecalc::check {
 namespace {
@@ -42,7 +43,7 @@ std::unique_ptr<OwnMachine> LoadMachine(std::string text, const std::string& xMi
     text.replace(text.find("XMAX"), 4, xMax);
     MachineLoad load;
     ParseMachineText(text, "m.json", load);
-    EXPECT_TRUE(load.findings.empty()) << (load.findings.empty() ? "" : FormatFinding(load.findings[0]));
+    EXPECT_TRUE(load.findings.empty()) << (load.findings.empty() ? "" : FormatFinding(Language::Russian, load.findings[0]));
     if (load.machines.empty()) return nullptr;
     return std::make_unique<OwnMachine>(load.machines[0]);
 }

@@ -9,6 +9,7 @@
 #include "check_test_support.h"
 #include "machines/machine_files.h"
 #include "machines/own_machine.h"
+#include "messages/machine_file_texts.h"
 
 namespace kinecalc::check {
 namespace {
@@ -41,7 +42,7 @@ OwnMachine GeneralHeadOnTable() {
         {"axis": "C", "on": "table", "direction": [0, 0, 1], "limits": [-99999, 99999]},
         {"axis": "A", "on": "head", "direction": [1, 0, 0], "limits": [-120, 120]}]})",
                      "leaning.json", load);
-    EXPECT_TRUE(load.findings.empty()) << (load.findings.empty() ? "" : FormatFinding(load.findings[0]));
+    EXPECT_TRUE(load.findings.empty()) << (load.findings.empty() ? "" : FormatFinding(Language::Russian, load.findings[0]));
     return OwnMachine(load.machines.at(0));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "messages/machine_file_texts.h"
 #include "engine/catalogue.h"
 #include "tests/expected_axis_summaries.h"
 
@@ -60,7 +61,7 @@ TEST(Catalogue, ConversionCoversTheWholeCodePage) {
 const auto& kAxisSummaries = test::kExpectedAxisSummaries;
 
 TEST(Catalogue, AxisSummariesOfEveryRow) {
-    for (int row = 0; row < MachineCount; ++row) EXPECT_EQ(AxisSummary(row), kAxisSummaries[row]) << "row " << row;
+    for (int row = 0; row < MachineCount; ++row) EXPECT_EQ(BuiltInMachineSummary(Language::Russian, row), kAxisSummaries[row]) << "row " << row;
 }
 
 // The desktop runs under the user's locale, whose decimal separator may be a
@@ -72,7 +73,7 @@ TEST(Catalogue, AxisSummariesKeepThePointUnderACommaLocale) {
         GTEST_SKIP() << "no Russian locale is installed";
     ASSERT_EQ(std::localeconv()->decimal_point, std::string(","));
     std::vector<std::string> summaries;
-    for (int row = 0; row < MachineCount; ++row) summaries.push_back(AxisSummary(row));
+    for (int row = 0; row < MachineCount; ++row) summaries.push_back(BuiltInMachineSummary(Language::Russian, row));
     std::setlocale(LC_NUMERIC, previous.c_str());
     for (int row = 0; row < MachineCount; ++row) EXPECT_EQ(summaries[row], kAxisSummaries[row]) << "row " << row;
 }

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #endif
 
+#include "messages/machine_file_texts.h"
 #include "engine/catalogue.h"
 #include "machines/machine_files.h"
 #include "machines/own_machine.h"
@@ -25,7 +26,7 @@ std::vector<std::string> Findings(const std::string& text) {
     MachineLoad load;
     ParseMachineText(text, "m.json", load);
     std::vector<std::string> out;
-    for (const MachineFinding& f : load.findings) out.push_back(FormatFinding(f));
+    for (const MachineFinding& f : load.findings) out.push_back(FormatFinding(Language::Russian, f));
     if (load.findings.empty()) EXPECT_EQ(load.machines.size(), 1u);
     else EXPECT_TRUE(load.machines.empty()) << "a file with an error loads no machine";
     return out;
@@ -152,7 +153,7 @@ TEST(MachineFiles, BothFormsLoad) {
     ParseMachineText(R"({"name": "shop b/c 5-AXIS", "scheme": 6, "axes": {"B": [-9, 9]}})", "c.json", load);
     ASSERT_EQ(load.machines.size(), 2u);
     ASSERT_EQ(load.findings.size(), 1u);
-    EXPECT_EQ(FormatFinding(load.findings[0]),
+    EXPECT_EQ(FormatFinding(Language::Russian, load.findings[0]),
               "c.json: /name: имя \"shop b/c 5-AXIS\" уже занято станком из файла a.json.");
 
     const OwnMachineDescription& shop = load.machines[0];
@@ -185,7 +186,7 @@ TEST(MachineFiles, ExportReadsBackAsTheSameMachine) {
         text.replace(text.find(quotedName), quotedName.size(), "\"Copy\"");  // built-in names are taken
         MachineLoad load;
         ParseMachineText(text, "copy.json", load);
-        ASSERT_TRUE(load.findings.empty()) << text << FormatFinding(load.findings[0]);
+        ASSERT_TRUE(load.findings.empty()) << text << FormatFinding(Language::Russian, load.findings[0]);
         const OwnMachineDescription& back = load.machines[0];
         EXPECT_EQ(back.scheme, builtIn.scheme) << row;
         for (int slot = 0; slot < 3; ++slot) {
@@ -293,7 +294,7 @@ TEST(MachineFiles, GeometryLoadsAndExportsBack) {
                      "h.json", load);
     ParseMachineText(R"({"name": "Plain", "rotary": [{"axis": "B", "on": "head", "direction": [0, 1, 0], "limits": [-9, 9]}]})",
                      "p.json", load);
-    ASSERT_TRUE(load.findings.empty()) << FormatFinding(load.findings[0]);
+    ASSERT_TRUE(load.findings.empty()) << FormatFinding(Language::Russian, load.findings[0]);
     ASSERT_EQ(load.machines.size(), 3u);
 
     const OwnMachineDescription& trunnion = load.machines[0];
@@ -329,7 +330,7 @@ TEST(MachineFiles, GeometryLoadsAndExportsBack) {
         text.replace(text.find(quotedName), quotedName.size(), "\"Copy\"");
         MachineLoad back;
         ParseMachineText(text, "copy.json", back);
-        ASSERT_TRUE(back.findings.empty()) << text << FormatFinding(back.findings[0]);
+        ASSERT_TRUE(back.findings.empty()) << text << FormatFinding(Language::Russian, back.findings[0]);
         ASSERT_TRUE(back.machines[0].geometry) << text;
         ExpectSameGeometry(*back.machines[0].geometry, *load.machines[n].geometry);
     }
@@ -364,7 +365,7 @@ TEST(MachineFiles, FolderLoadsEveryGoodFileAndReportsTheOthers) {
 // The sentence of the only finding of loading these files.
 std::string OnlyFinding(const MachineLoad& load) {
     if (load.findings.size() != 1) return std::to_string(load.findings.size()) + " findings";
-    return load.findings[0].path + " " + load.findings[0].text;
+    return load.findings[0].path + " " + MachineFaultText(Language::Russian, load.findings[0]);
 }
 
 TEST(MachineFiles, AFileThatDoesNotOpenSaysWhy) {
@@ -409,7 +410,7 @@ TEST_F(MachineFilesOnPosix, BrokenLinksAndPipesInTheFolderAreReported) {
     ASSERT_EQ(load.machines.size(), 1u) << "e.json names Small again";
     std::vector<std::string> findings;
     for (const MachineFinding& f : load.findings)
-        findings.push_back(std::filesystem::path(f.file).filename().string() + " " + f.path + " " + f.text);
+        findings.push_back(std::filesystem::path(f.file).filename().string() + " " + f.path + " " + MachineFaultText(Language::Russian, f));
     EXPECT_EQ(findings, (std::vector<std::string>{
                             "b.json / файл не открывается для чтения: ссылка ведёт на файл, которого нет.",
                             "c.json / файл не открывается для чтения: слишком много ссылок подряд (возможно, они замкнуты в круг).",

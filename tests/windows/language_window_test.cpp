@@ -245,6 +245,9 @@ TEST_F(LanguageWindowTest, TheMenuChangesTheOpenWindowsAndIsRemembered) {
         EXPECT_EQ(main.findChild<QPushButton*>(QStringLiteral("ButtonProgramCheck"))->text(),
                   QStringLiteral("Program check"));
         EXPECT_TRUE(main.windowTitle().endsWith(QStringLiteral("  Machine:( DMU-50ev )")));
+        // The machine's description in the status bar follows at once too.
+        EXPECT_TRUE(ui->StatusBarMes->currentMessage().startsWith(QStringLiteral("DMU-50ev - axes B (+0.0,+180.0)")))
+            << ui->StatusBarMes->currentMessage().toStdString();
         EXPECT_EQ(ui->La1->text(), firstAxis);  // the machine's axis names stay
         EXPECT_EQ(message.findChild<QAction*>(QStringLiteral("ToolButton1"))->iconText(), QStringLiteral("Clear..."));
         EXPECT_EQ(QSettings().value(QStringLiteral("Language")).toString(), QStringLiteral("en"));

@@ -6,6 +6,9 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "messages/calculator_texts.h"
+#include "messages/machine_file_texts.h"
+#include "calculator/windows/language.h"
 #include "calculator/number_text.h"
 #include "calculator/solve.h"
 #include "calculator/windows/form_about.h"
@@ -33,7 +36,9 @@ CoreResult SolveInCore(int machine, int method, const std::array<QString, FieldC
     CoreResult result;
     for (int f = 0; f < FieldCount; ++f) result.fields.SetText(static_cast<Field>(f), texts[f].toStdString());
     Solve(BuiltInMachine(machine), method, result.fields,
-          [&](const std::string& line) { result.lines << QString::fromStdString(line); });
+          [&](const CalculatorLine& line) {
+              result.lines << QString::fromStdString(CalculatorText(CurrentLanguage(), line));
+          });
     return result;
 }
 
@@ -62,7 +67,7 @@ protected:
 
 TEST_F(MainWindowTest, StartsWithMachineNoneAndTheStartFieldTexts) {
     EXPECT_EQ(main.windowTitle(), kBaseCaption + QStringLiteral("  Machine:( none )"));
-    EXPECT_EQ(ui->StatusBarMes->currentMessage().toStdString(), AxisSummary(MachineNoneIndex));
+    EXPECT_EQ(ui->StatusBarMes->currentMessage().toStdString(), BuiltInMachineSummary(CurrentLanguage(), MachineNoneIndex));
     EXPECT_EQ(TextColor(ui->StatusBarMes), kRed);
     EXPECT_EQ(ui->TabControlMachine->toolTip(), QStringLiteral("none"));
 
@@ -188,7 +193,7 @@ TEST_F(MainWindowTest, MachineChangeShowsTheMachineAndCalculatesNothing) {
         SelectMachine(c.machine);
         EXPECT_EQ(ui->TabControlMachine->currentIndex(), c.machine);
         EXPECT_EQ(main.windowTitle().toStdString(), kBaseCaption.toStdString() + WindowCaptionSuffix(c.machine));
-        EXPECT_EQ(ui->StatusBarMes->currentMessage().toStdString(), AxisSummary(c.machine));
+        EXPECT_EQ(ui->StatusBarMes->currentMessage().toStdString(), BuiltInMachineSummary(CurrentLanguage(), c.machine));
         EXPECT_EQ(TextColor(ui->StatusBarMes), kRed);
         EXPECT_EQ(ui->TabControlMachine->toolTip().toStdString(), MachineName(c.machine));
         const std::array<QLabel*, 3> labels{ui->La1, ui->La2, ui->La3};
@@ -518,7 +523,7 @@ TEST_F(MainWindowTest, AfterTheAboutWindowTheMachineIsShownAfresh) {
     QTimer::singleShot(0, &main, [this] { main.FormAbout()->close(); });
     main.N2Click();
     EXPECT_EQ(main.windowTitle().toStdString(), kBaseCaption.toStdString() + WindowCaptionSuffix(7));
-    EXPECT_EQ(ui->StatusBarMes->currentMessage().toStdString(), AxisSummary(7));
+    EXPECT_EQ(ui->StatusBarMes->currentMessage().toStdString(), BuiltInMachineSummary(CurrentLanguage(), 7));
     EXPECT_EQ(ui->E2->text(), QStringLiteral("12.5"));
 }
 
