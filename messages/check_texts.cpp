@@ -103,7 +103,7 @@ std::string FindingTitle(Language language, const Finding& finding) {
     case FindingKind::Number: return Pick(language, "число не прочитано", "number not read");
     case FindingKind::Frame: return Pick(language, "система координат (MSYS)", "coordinate system (MSYS)");
     case FindingKind::Unsupported: return Pick(language, "не понято", "not understood");
-    case FindingKind::Empty: return Pick(language, "движения не распознаны", "no motions found");
+    case FindingKind::Empty: return Pick(language, "движения не распознаны", "no motions recognised");
     case FindingKind::Travel: return Pick(language, "за пределом хода линейной оси", "linear axis beyond travel limit");
     case FindingKind::Speed: return Pick(language, "скорость оси выше предельной", "axis speed over its maximum");
     case FindingKind::Jump: break;

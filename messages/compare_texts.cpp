@@ -44,7 +44,7 @@ const char* CompareKindTitle(Language language, CompareKind kind) {
     case CompareKind::Number: return Pick(language, "число не прочитано", "number not read");
     case CompareKind::Frame: return Pick(language, "система координат (MSYS)", "coordinate system (MSYS)");
     case CompareKind::Unsupported: return Pick(language, "не понято", "not understood");
-    case CompareKind::Empty: return Pick(language, "движения не распознаны", "no motions found");
+    case CompareKind::Empty: return Pick(language, "движения не распознаны", "no motions recognised");
     }
     return "";
 }
