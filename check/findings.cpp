@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/tolerance.h"
-#include "number_text/count_text.h"
 
 namespace kinecalc::check {
 
@@ -26,10 +25,6 @@ double Excess(const AxisFacts& axis, double value, double& limit) {
     limit = axis.max;
     return value > axis.max ? value - axis.max : 0.0;
 }
-
-std::string Motions(std::uint64_t count) { return RussianCount(count, "движение", "движения", "движений"); }
-
-std::string Degrees(double value, bool sign = false) { return DegreesText(value, sign) + "°"; }
 
 }  // namespace
 
@@ -139,6 +134,7 @@ Finding FindingTracker::RunFinding(FindingKind kind, const Run& run) const {
     finding.lastMotion = run.lastMotion;
     finding.motionType = run.type;
     finding.severity = Severity::Error;
+    finding.facts.count = run.lastMotion - run.motion + 1;
     return finding;
 }
 
@@ -170,9 +166,7 @@ void FindingTracker::CloseLimitRun(int slot) {
     finding.value = run.value;
     finding.hasLimit = true;
     finding.limit = run.limit;
-    const std::uint64_t count = run.lastMotion - run.motion + 1;
-    finding.detail = AxisName(slot) + (run.value < run.limit ? " ниже предела " : " выше предела ") +
-                     Degrees(run.limit) + ", худшее значение " + Degrees(run.value) + " (" + Motions(count) + ")";
+    finding.facts.code = DetailCode::Limit;
     Push(std::move(finding));
     run.open = false;
 }
@@ -208,13 +202,7 @@ void FindingTracker::CloseUnreachableRun() {
     finding.value = run.value;
     finding.hasLimit = run.hasLimit;
     finding.limit = run.limit;
-    const std::string motions = Motions(run.lastMotion - run.motion + 1);
-    if (run.axis >= 0)
-        finding.detail = "нет решения в пределах хода (" + motions + "): " + AxisName(run.axis) + " доходит до " +
-                         Degrees(run.value) + ", ближайший предел " + Degrees(run.limit);
-    else
-        finding.detail = "вектор инструмента вне досягаемости, отклонение до " + Degrees(run.value) + " (" +
-                         motions + ")";
+    finding.facts.code = run.axis >= 0 ? DetailCode::NoSolution : DetailCode::OutOfReach;
     Push(std::move(finding));
     run.open = false;
 }
@@ -229,9 +217,7 @@ void FindingTracker::TrackDegenerate(std::uint64_t line, bool degenerate) {
 void FindingTracker::CloseDegenerateRun() {
     Run& run = degenerate_;
     Finding finding = RunFinding(FindingKind::Degenerate, run);
-    finding.detail = "вектор инструмента короче " + DegreesText(DegenerateLength) +
-                     ": направления нет, станок остаётся в прежнем положении (" +
-                     Motions(run.lastMotion - run.motion + 1) + ")";
+    finding.facts.code = DetailCode::Degenerate;
     Push(std::move(finding));
     run.open = false;
 }
@@ -260,14 +246,13 @@ void FindingTracker::TrackJump(std::uint64_t line, const Pose& pose, const Vecto
     // whole number of turns away, unwinds: a 350-degree table turn between
     // poses 10 degrees apart is an unwind, not a swing.
     bool unwinds = false;
-    std::string moves;
+    double moves[AxisSlots] = {};
     for (int n = 0; n < model_.presentCount; ++n) {
         const int slot = model_.presentSlots[n];
         const double move = pose[slot] - previous_[slot];
         const double turns = std::round(move / kFullTurn);
         unwinds = unwinds || (turns != 0 && std::fabs(move - turns * kFullTurn) <= options_.jumpDegrees);
-        if (!moves.empty()) moves += ", ";
-        moves += AxisName(slot) + " " + Degrees(move, true);
+        moves[slot] = move;
     }
     const double toolTurn = AngleBetweenDegrees(previousVector_, vector);
     const JumpClass jumpClass = unwinds                          ? JumpClass::Unwind
@@ -302,7 +287,10 @@ void FindingTracker::TrackJump(std::uint64_t line, const Pose& pose, const Vecto
     // costs time.
     finding.motionType = type_;
     finding.severity = type_ == MotionType::Feed ? Severity::Error : Severity::Warning;
-    finding.detail = moves + "; инструмент поворачивается на " + Degrees(toolTurn);
+    finding.facts.code = DetailCode::Jump;
+    finding.facts.count = 1;
+    std::copy(std::begin(moves), std::end(moves), finding.facts.moves);
+    finding.facts.toolTurn = toolTurn;
     Push(std::move(finding));
 }
 
@@ -331,11 +319,9 @@ void FindingTracker::ClosePoleRun(double after) {
     finding.severity = run.feed ? Severity::Warning : Severity::Note;
     finding.axis = run.axis;
     finding.value = after - run.before;
-    const Vector& d = model_.poles[run.pole].direction;
-    finding.detail = "инструмент в пределах " + Degrees(options_.poleDegrees) + " от полюса (" +
-                     DegreesText(d[0] + 0.0) + ", " + DegreesText(d[1] + 0.0) + ", " + DegreesText(d[2] + 0.0) +
-                     "), " + Motions(run.lastMotion - run.motion + 1) + "; " + AxisName(run.axis) +
-                     " поворачивается на " + Degrees(finding.value, true);
+    finding.facts.code = DetailCode::Pole;
+    finding.facts.poleDirection = model_.poles[run.pole].direction;
+    finding.facts.poleDegrees = options_.poleDegrees;
     Push(std::move(finding));
     run.open = false;
 }
@@ -360,7 +346,7 @@ void FindingTracker::MarkReturnHome() {
     for (Finding& finding : findings_) {
         if (finding.kind != FindingKind::Jump || finding.motion < rapidTail_) continue;
         finding.severity = Severity::Note;
-        finding.detail += "; возврат в исходное положение";
+        finding.facts.returnHome = true;
     }
 }
 

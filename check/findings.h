@@ -11,6 +11,7 @@
 
 #include "check/check_model.h"
 #include "program/clsf_frame.h"
+#include "program/read_notes.h"
 
 namespace kinecalc::check {
 
@@ -56,6 +57,31 @@ inline constexpr int LinearAxisBase = AxisSlots;
 // direction on another branch: a flip.
 inline constexpr double FlipToolTurnDegrees = 1.0;
 
+// Which text tells a finding's detail where a kind has more than one: an
+// unreachable run without a solution in the limits or out of reach, a
+// frame note by how the file's MSYS is taken. The words are made where the
+// finding is shown (messages/check_texts.h).
+enum class DetailCode : std::uint8_t {
+    Limit, Jump, Pole, NoSolution, OutOfReach, Degenerate, Number, FrameConverted, FrameAsWritten, Unsupported,
+    Empty, Travel, Speed
+};
+
+// The arguments of a finding's detail besides the Finding's own fields.
+struct FindingFacts {
+    DetailCode code = DetailCode::Limit;
+    std::uint64_t count = 0;          // motions of a run; lines of a reader's note
+    double moves[AxisSlots] = {};     // jump: every present axis's move
+    double toolTurn = 0;              // jump: how far the tool turns
+    bool returnHome = false;          // jump: into the closing rapids back home
+    Vector poleDirection = {0, 0, 0};  // pole
+    double poleDegrees = 0;           // pole: half-angle of the cone
+    double feed = 0;                  // speed: the programmed feed
+    double reachableFeed = 0;         // speed: the feed the axes allow
+    bool degreesFeed = false;         // speed: the feeds in degrees per minute
+    ReadNoteKind noteKind = ReadNoteKind::Number;  // unsupported: what the reader did not follow
+    std::string sample;               // number, unsupported: the text as written
+};
+
 struct Finding {
     FindingKind kind = FindingKind::Limit;
     JumpClass jumpClass = JumpClass::None;  // jumps only
@@ -69,7 +95,7 @@ struct Finding {
     double limit = 0;    // limit and unreachable: the limit passed (or nearest)
     Severity severity = Severity::Error;
     MotionType motionType = MotionType::Feed;  // of the motion the finding is placed at
-    std::string detail;
+    FindingFacts facts;
 };
 
 struct AxisSummary {
@@ -151,7 +177,6 @@ private:
     void ClosePoleRun(double after);
     Finding RunFinding(FindingKind kind, const Run& run) const;
     void Push(Finding finding);
-    const std::string& AxisName(int slot) const { return model_.axes[slot].name; }
 
     const CheckModel& model_;
     CheckOptions options_;

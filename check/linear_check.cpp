@@ -5,7 +5,6 @@
 
 #include "check/motion_check.h"
 #include "engine/tolerance.h"
-#include "number_text/count_text.h"
 
 namespace kinecalc::check {
 
@@ -16,8 +15,6 @@ constexpr double kNoMove = 1e-9;
 // A speed this little over the limit is the limit, reached exactly.
 constexpr double kSpeedSlack = 1e-9;
 
-std::string Motions(std::uint64_t count) { return RussianCount(count, "движение", "движения", "движений"); }
-std::string Millimetres(double value) { return DegreesText(value) + " мм"; }
 
 double Distance(const Vec3& a, const Vec3& b) {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
@@ -190,9 +187,8 @@ void LinearTracker::CloseTravel(int axis) {
     finding.value = run.value;
     finding.hasLimit = true;
     finding.limit = run.limit;
-    finding.detail = model_.linear[axis].name + (run.value < run.limit ? " ниже предела " : " выше предела ") +
-                     Millimetres(run.limit) + ", худшее значение " + Millimetres(run.value) + " (" +
-                     Motions(run.lastMotion - run.motion + 1) + ")";
+    finding.facts.code = DetailCode::Travel;
+    finding.facts.count = run.lastMotion - run.motion + 1;
     findings_.push_back(std::move(finding));
     run.open = false;
 }
@@ -212,13 +208,11 @@ void LinearTracker::CloseSpeed(int a) {
     finding.value = run.value;
     finding.hasLimit = true;
     finding.limit = run.limit;
-    const std::string name = a < 3 ? model_.linear[a].name : model_.axes[a - 3].name;
-    const char* unit = a < 3 ? " мм/мин" : "°/мин";
-    const char* feedUnit = run.degreesFeed ? "°/мин" : " мм/мин";
-    finding.detail = name + " должна двигаться со скоростью до " + DegreesText(run.value) + unit + ", предел " +
-                     DegreesText(run.limit) + unit + " (" + Motions(run.lastMotion - run.motion + 1) +
-                     "); достижимая подача " + DegreesText(run.reachable) + feedUnit + " вместо заданной " +
-                     DegreesText(run.feed) + feedUnit;
+    finding.facts.code = DetailCode::Speed;
+    finding.facts.count = run.lastMotion - run.motion + 1;
+    finding.facts.feed = run.feed;
+    finding.facts.reachableFeed = run.reachable;
+    finding.facts.degreesFeed = run.degreesFeed;
     findings_.push_back(std::move(finding));
     run.open = false;
 }

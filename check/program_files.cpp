@@ -10,7 +10,6 @@
 #include <system_error>
 
 #include "check/check_pipeline.h"
-#include "number_text/count_text.h"
 #include "program/clsf_reader.h"
 #include "program/line_reader.h"
 #include "program/nc_block_reader.h"
@@ -59,36 +58,26 @@ FeedKind FeedKindOf(FeedMode mode) {
     }
 }
 
-const char* UnsupportedName(ReadNoteKind kind) {
-    switch (kind) {
-    case ReadNoteKind::Expression: return "выражение";
-    case ReadNoteKind::Variable: return "переменная";
-    case ReadNoteKind::Definition: return "определение DEF";
-    case ReadNoteKind::TiltedPlane: return "наклонная плоскость или смена системы координат";
-    case ReadNoteKind::Subprogram: return "подпрограмма, цикл или переход";
-    default: return "";
-    }
-}
-
 Finding ReaderFinding(const ReadNote& note, const CheckOptions& options) {
     Finding finding;
     finding.line = finding.lastLine = note.firstLine;
     finding.value = static_cast<double>(note.count);
-    const std::string where = "«" + note.sample + "», всего: " + RussianCount(note.count, "строка", "строки", "строк");
+    finding.facts.count = note.count;
+    finding.facts.sample = note.sample;
+    finding.facts.noteKind = note.kind;
     if (note.kind == ReadNoteKind::Number) {
         finding.kind = FindingKind::Number;
         finding.severity = Severity::Error;
-        finding.detail = "число вне диапазона " + where + "; оставлено прежнее значение";
+        finding.facts.code = DetailCode::Number;
     } else if (note.kind == ReadNoteKind::Frame) {
         finding.kind = FindingKind::Frame;
         finding.severity = Severity::Note;
-        finding.detail = options.frame == ClsfFrame::Absolute
-                             ? "MSYS поворачивает систему координат файла: точки и векторы переведены из неё"
-                             : "MSYS поворачивает систему координат файла: движения прочитаны как записаны";
+        finding.facts.code =
+            options.frame == ClsfFrame::Absolute ? DetailCode::FrameConverted : DetailCode::FrameAsWritten;
     } else {
         finding.kind = FindingKind::Unsupported;
         finding.severity = Severity::Note;
-        finding.detail = std::string("не распознано (") + UnsupportedName(note.kind) + "): " + where;
+        finding.facts.code = DetailCode::Unsupported;
     }
     return finding;
 }
@@ -101,7 +90,7 @@ void AddReadingFindings(const ReadNotes& notes, const CheckOptions& options, Che
         Finding empty;
         empty.kind = FindingKind::Empty;
         empty.severity = Severity::Error;
-        empty.detail = "в файле не найдено ни одного движения: проверка ничего не подтверждает";
+        empty.facts.code = DetailCode::Empty;
         reading.push_back(empty);
     }
     for (const ReadNote& note : notes.InLineOrder()) reading.push_back(ReaderFinding(note, options));

@@ -24,13 +24,14 @@
 #include "batch/recoders.h"
 #include "batch/temporary_file.h"
 #include "check/angles_csv.h"
-#include "check/finding_text.h"
+#include "check/severity_counts.h"
 #include "check/program_files.h"
 #include "cli/commands.h"
 #include "cli/options_used.h"
 #include "cli/program_arguments.h"
+#include "cli/output_language.h"
 #include "cli/own_machines.h"
-#include "number_text/count_text.h"
+#include "messages/check_texts.h"
 
 namespace kinecalc::cli {
 
@@ -66,10 +67,9 @@ CLI::Validator DegreesWithin(double low, double high, const std::string& range) 
         "DEG");
 }
 
-std::string LinesText(const Finding& finding) {
-    if (finding.line == 0) return "весь файл";  // a finding of the whole file (no motions)
-    if (finding.lastLine == finding.line) return "строка " + std::to_string(finding.line);
-    return "строки " + std::to_string(finding.line) + "–" + std::to_string(finding.lastLine);
+std::string PlaceText(Language language, const Finding& finding) {
+    if (finding.line == 0) return WholeFileText(language);  // a finding of the whole file (no motions)
+    return LinesText(language, finding.line, finding.lastLine);
 }
 
 // The findings at or above the chosen severity, in line order.
@@ -88,34 +88,22 @@ check::SeverityCounts CountSeverities(const std::vector<const Finding*>& finding
 }
 
 void PrintText(const CheckResult& result, const std::vector<const Finding*>& shown) {
+    const Language language = OutputLanguage();
     const check::CheckSummary& summary = result.summary;
-    std::cout << "Станок " << result.machine << ", "
-              << (result.kind == check::ProgramKind::Nc ? "программа ЧПУ" : "файл CLSF") << ", "
-              << RussianCount(summary.motions, "движение", "движения", "движений") << "\n";
+    std::cout << CheckHeading(language, result.machine, result.kind, summary.motions) << "\n";
     for (int slot = 0; slot < check::AxisSlots; ++slot) {
         if (!result.axes[slot].present) continue;
-        const check::AxisSummary& axis = summary.axes[slot];
-        std::cout << "  " << result.axes[slot].name << ": ";
-        if (summary.motions == 0) {
-            std::cout << "не двигалась\n";
-            continue;
-        }
-        std::cout << "мин " << DegreesText(axis.min) << "°, макс " << DegreesText(axis.max) << "°, ход "
-                  << DegreesText(axis.travel) << "°\n";
+        std::cout << RotaryAxisLine(language, result.axes[slot].name, summary.axes[slot], summary.motions > 0) << "\n";
     }
     // Where the linear axes went, on a machine with geometry.
     for (int i = 0; i < 3 && result.hasGeometry && summary.motions > 0; ++i) {
-        const check::AxisSummary& axis = summary.linear[i];
-        std::cout << "  " << FindingAxisName(result, check::LinearAxisBase + i) << ": мин " << DegreesText(axis.min)
-                  << " мм, макс " << DegreesText(axis.max) << " мм, ход " << DegreesText(axis.travel) << " мм\n";
+        std::cout << LinearAxisLine(language, FindingAxisName(result, check::LinearAxisBase + i), summary.linear[i])
+                  << "\n";
     }
-    const check::SeverityCounts counts = CountSeverities(shown);
-    std::cout << "Находки: " << RussianCount(counts.errors, "ошибка", "ошибки", "ошибок") << ", "
-              << RussianCount(counts.warnings, "предупреждение", "предупреждения", "предупреждений") << ", "
-              << RussianCount(counts.notes, "заметка", "заметки", "заметок") << "\n";
+    std::cout << FindingCountsLine(language, CountSeverities(shown)) << "\n";
     for (const Finding* finding : shown) {
-        std::cout << "  " << LinesText(*finding) << ": " << check::SeverityTitle(finding->severity) << ": "
-                  << check::FindingTitle(*finding) << ": " << finding->detail << "\n";
+        std::cout << "  " << PlaceText(language, *finding) << ": " << SeverityTitle(language, finding->severity) << ": "
+                  << FindingTitle(language, *finding) << ": " << FindingDetail(language, *finding, result) << "\n";
     }
 }
 
@@ -162,7 +150,7 @@ void PrintJson(const CheckResult& result, const std::vector<const Finding*>& sho
         item["value"] = finding->value;
         if (HasLimitField(finding->kind))
             item["limit"] = finding->hasLimit ? nlohmann::ordered_json(finding->limit) : nullptr;
-        item["detail"] = finding->detail;
+        item["detail"] = FindingDetail(OutputLanguage(), *finding, result);
         out["findings"].push_back(std::move(item));
     }
     std::cout << out.dump(2) << "\n";

@@ -16,13 +16,15 @@
 #include "batch/batch_command.h"
 #include "batch/interrupt_cleanup.h"
 #include "batch/temporary_file.h"
-#include "check/finding_text.h"
+#include "check/severity_counts.h"
 #include "cli/commands.h"
+#include "cli/output_language.h"
 #include "cli/program_arguments.h"
 #include "cli/own_machines.h"
 #include "compare/compare_files.h"
 #include "compare/pairs_csv.h"
-#include "number_text/count_text.h"
+#include "messages/check_texts.h"
+#include "messages/compare_texts.h"
 #include "program/path_text.h"
 
 namespace kinecalc::cli {
@@ -43,19 +45,6 @@ CLI::Validator NumberWithin(double low, double high, const std::string& what) {
         "NUMBER");
 }
 
-std::string LinesText(std::uint64_t first, std::uint64_t last) {
-    if (first == last) return "строка " + std::to_string(first);
-    return "строки " + std::to_string(first) + "–" + std::to_string(last);
-}
-
-// Where a finding stands: NC lines, or the CL lines of motions with no block
-// and of what the CLSF reader could not follow, or a whole file.
-std::string PlaceText(const CompareFinding& finding) {
-    if (finding.line == 0 && finding.clsfLine == 0) return "весь файл";
-    if (finding.line == 0) return "CLSF " + LinesText(finding.clsfLine, finding.clsfLastLine);
-    return LinesText(finding.line, finding.lastLine);
-}
-
 check::SeverityCounts CountSeverities(const std::vector<CompareFinding>& findings) {
     check::SeverityCounts counts;
     for (const CompareFinding& finding : findings) counts.Add(finding.severity);
@@ -63,27 +52,12 @@ check::SeverityCounts CountSeverities(const std::vector<CompareFinding>& finding
 }
 
 void PrintText(const CompareResult& result) {
-    const compare::CompareSummary& s = result.summary;
-    std::cout << "Станок " << result.machine << ", программа ЧПУ: "
-              << RussianCount(s.ncMotions, "движение", "движения", "движений") << ", файл CLSF: "
-              << RussianCount(s.clsfMotions, "движение", "движения", "движений") << "\n";
-    std::cout << "Сопоставлено: " << RussianCount(s.matched, "пара", "пары", "пар") << "\n";
-    if (s.matched > 0) {
-        std::cout << "  ось инструмента: наибольшее отклонение " << check::DegreesText(s.maxAngle) << "°, среднее "
-                  << check::DegreesText(s.meanAngle) << "°\n";
-        if (s.distancePairs > 0)
-            std::cout << "  вершина: наибольшее расстояние " << check::DegreesText(s.maxDistance) << " мм, среднее "
-                      << check::DegreesText(s.meanDistance) << " мм\n";
-        else
-            std::cout << "  вершина: не сравнивается (TCP выключен, у станка нет геометрии)\n";
-    }
-    const check::SeverityCounts counts = CountSeverities(result.findings);
-    std::cout << "Находки: " << RussianCount(counts.errors, "ошибка", "ошибки", "ошибок") << ", "
-              << RussianCount(counts.warnings, "предупреждение", "предупреждения", "предупреждений") << ", "
-              << RussianCount(counts.notes, "заметка", "заметки", "заметок") << "\n";
+    const Language language = OutputLanguage();
+    std::cout << CompareSummaryText(language, result, CountSeverities(result.findings));
     for (const CompareFinding& finding : result.findings) {
-        std::cout << "  " << PlaceText(finding) << ": " << check::SeverityTitle(finding.severity) << ": "
-                  << compare::CompareKindTitle(finding.kind) << ": " << finding.detail << "\n";
+        std::cout << "  " << ComparePlaceText(language, finding) << ": " << SeverityTitle(language, finding.severity)
+                  << ": " << CompareKindTitle(language, finding.kind) << ": " << CompareDetail(language, finding)
+                  << "\n";
     }
 }
 
@@ -114,7 +88,7 @@ void PrintJson(const CompareResult& result, const std::string& ncFile, const std
         item["clsf_last_line"] = LineOrNull(f.clsfLastLine);
         item["angle"] = f.hasAngle ? nlohmann::ordered_json(f.angle) : nullptr;
         item["distance"] = f.hasDistance ? nlohmann::ordered_json(f.distance) : nullptr;
-        item["detail"] = f.detail;
+        item["detail"] = CompareDetail(OutputLanguage(), f);
         out["findings"].push_back(std::move(item));
     }
     std::cout << out.dump(2) << "\n";

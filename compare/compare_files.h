@@ -23,8 +23,6 @@ struct CompareResult {
     std::uint64_t memoryBytes = 0;  // the motion lists and the alignment's band at their largest
 };
 
-enum class CompareFile { None, Nc, Clsf };
-
 // readOptions: the check's units, frame, TCP start, tool length and origin.
 // Returns 0, RecodeReadError or RecodeOutOfMemory, failed then naming the
 // file (details its line), or RecodeCancelled when `progress` asked to stop.

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "engine/unit_vector.h"
-#include "number_text/count_text.h"
 
 namespace kinecalc::compare {
 
@@ -21,13 +20,6 @@ double PairDistance(const ComparedMotion& a, const ComparedMotion& b) {
     return std::sqrt((a.tip[0] - b.tip[0]) * (a.tip[0] - b.tip[0]) + (a.tip[1] - b.tip[1]) * (a.tip[1] - b.tip[1]) +
                      (a.tip[2] - b.tip[2]) * (a.tip[2] - b.tip[2]));
 }
-
-std::string LinesText(std::uint64_t first, std::uint64_t last) {
-    if (first == last) return "строка " + std::to_string(first);
-    return "строки " + std::to_string(first) + "–" + std::to_string(last);
-}
-
-std::string MillimetresText(double value) { return check::DegreesText(value); }
 
 // A run of findings of one kind being collected, and where in the walk it
 // began (the findings are ordered by that).
@@ -121,23 +113,12 @@ private:
         if (!run.open) return;
         run.open = false;
         CompareFinding& f = run.finding;
-        const std::string count = RussianCount(run.count, "движение", "движения", "движений");
+        f.count = run.count;
+        f.feed = run.feed;
         switch (f.kind) {
         case CompareKind::Deviation:
-            f.severity = Severity::Error;
-            f.detail = "ось инструмента отклонена до " + check::DegreesText(f.angle) + "°, " +
-                       (f.hasDistance ? "вершина — до " + MillimetresText(f.distance) + " мм"
-                                      : "вершина не сравнивается (TCP выключен, у станка нет геометрии)") +
-                       "; CLSF: " + LinesText(f.clsfLine, f.clsfLastLine);
-            break;
-        case CompareKind::Missing:
-            f.severity = Severity::Error;
-            f.detail = "нет кадров для движений CLSF (" + count + ")";
-            break;
-        case CompareKind::Extra:
-            f.severity = run.feed ? Severity::Warning : Severity::Note;
-            f.detail = "кадры без движения CLSF (" + count + (run.feed ? ")" : ", ускоренные)");
-            break;
+        case CompareKind::Missing: f.severity = Severity::Error; break;
+        case CompareKind::Extra: f.severity = run.feed ? Severity::Warning : Severity::Note; break;
         default: break;  // the readers' findings are made elsewhere
         }
         ordered_.emplace_back(run.order, std::move(f));
@@ -160,19 +141,6 @@ const char* CompareKindName(CompareKind kind) {
     case CompareKind::Frame: return check::FindingKindName(check::FindingKind::Frame);
     case CompareKind::Unsupported: return check::FindingKindName(check::FindingKind::Unsupported);
     case CompareKind::Empty: return check::FindingKindName(check::FindingKind::Empty);
-    }
-    return "";
-}
-
-const char* CompareKindTitle(CompareKind kind) {
-    switch (kind) {
-    case CompareKind::Deviation: return "отклонение";
-    case CompareKind::Missing: return "нет кадра";
-    case CompareKind::Extra: return "лишний кадр";
-    case CompareKind::Number: return "число не прочитано";
-    case CompareKind::Frame: return "система координат (MSYS)";
-    case CompareKind::Unsupported: return "не понято";
-    case CompareKind::Empty: return "движения не распознаны";
     }
     return "";
 }

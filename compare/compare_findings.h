@@ -22,6 +22,9 @@ using check::Severity;
 // does: a comparison of what was not understood must not look clean.
 enum class CompareKind { Deviation, Missing, Extra, Number, Frame, Unsupported, Empty };
 
+// One of the two files compared; None for the comparison's own findings.
+enum class CompareFile { None, Nc, Clsf };
+
 struct CompareOptions {
     double angleTolerance = 0.01;     // degrees
     double positionTolerance = 0.01;  // mm
@@ -48,7 +51,14 @@ struct CompareFinding {
     double angle = 0;                                // degrees
     bool hasDistance = false;                        // false when the NC tips are unknown
     double distance = 0;                             // mm
-    std::string detail;
+    // What the detail is made from (the words are made where it is shown,
+    // messages/compare_texts.h): a missing or an extra run's motions and
+    // whether an extra run cuts; for a reader's finding the file it is about
+    // and the check's facts of it.
+    std::uint64_t count = 0;
+    bool feed = false;
+    CompareFile file = CompareFile::None;
+    check::FindingFacts reading;
 };
 
 struct CompareSummary {
@@ -67,8 +77,6 @@ using PairSink = std::function<void(std::uint64_t ncLine, std::uint64_t clsfLine
 // "deviation", "missing", "extra", then the check's "number", "frame",
 // "unsupported", "empty"
 const char* CompareKindName(CompareKind kind);
-// "отклонение", "нет кадра", "лишний кадр", then the check's titles
-const char* CompareKindTitle(CompareKind kind);
 
 // Walks the alignment in order; findings in NC-file order (a missing run
 // where it falls between the NC blocks). `perMotion`, when given, gets one

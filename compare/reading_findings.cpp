@@ -29,20 +29,22 @@ std::uint64_t FirstMotionFrom(const MotionList& list, std::uint64_t line) {
     return low;
 }
 
-CompareFinding FromNote(const ReadNote& note, const check::CheckOptions& options, const char* file) {
-    const check::Finding reading = check::ReadingFinding(note, options);
+CompareFinding FromNote(const ReadNote& note, const check::CheckOptions& options, CompareFile file) {
+    check::Finding reading = check::ReadingFinding(note, options);
     CompareFinding finding;
     finding.kind = KindOf(reading.kind);
     finding.severity = reading.severity;
-    finding.detail = std::string(file) + reading.detail;
+    finding.file = file;
+    finding.reading = std::move(reading.facts);
     return finding;
 }
 
-CompareFinding EmptyFinding(const char* file) {
+CompareFinding EmptyFinding(CompareFile file) {
     CompareFinding finding;
     finding.kind = CompareKind::Empty;
     finding.severity = Severity::Error;
-    finding.detail = std::string(file) + "в файле не найдено ни одного движения: сравнение ничего не подтверждает";
+    finding.file = file;
+    finding.reading.code = check::DetailCode::Empty;
     return finding;
 }
 
@@ -51,8 +53,8 @@ CompareFinding EmptyFinding(const char* file) {
 void AddReadingFindings(const ReadNotes& ncNotes, const ReadNotes& clsfNotes, const MotionList& nc,
                         const MotionList& clsf, const check::ChunkedStore<AlignStep>& reversedSteps,
                         const check::CheckOptions& options, std::vector<CompareFinding>& findings) {
-    const char* const ncFile = "УП: ";
-    const char* const clsfFile = "CLSF: ";
+    const CompareFile ncFile = CompareFile::Nc;
+    const CompareFile clsfFile = CompareFile::Clsf;
     std::vector<CompareFinding> reading;
     if (nc.Size() == 0) reading.push_back(EmptyFinding(ncFile));
     if (clsf.Size() == 0) reading.push_back(EmptyFinding(clsfFile));

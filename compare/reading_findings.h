@@ -15,8 +15,8 @@
 
 namespace kinecalc::compare {
 
-// Severities and details as the check gives them, the detail led by the
-// file ("УП: ", "CLSF: "). An NC file's finding stands at the first NC
+// Severities and facts as the check gives them, with the file each is
+// about. An NC file's finding stands at the first NC
 // motion from its line, a CLSF file's at the NC motion lined up with the
 // first CL motion from its line; `findings` (in NC-file order) takes them
 // in that order, before the comparison's own at the same motion.

@@ -30,10 +30,12 @@
 
 #include "calculator/windows/compare_command.h"
 #include "calculator/windows/compare_plot.h"
+#include "calculator/windows/language.h"
 #include "calculator/windows/program_check_view.h"
 #include "check/angles_csv.h"
 #include "compare/pairs_csv.h"
 #include "engine/machine_geometry.h"
+#include "messages/compare_texts.h"
 #include "program/path_text.h"
 
 namespace kinecalc {
@@ -160,10 +162,12 @@ void TFormCompare::changeEvent(QEvent* event) {
         for (const std::function<void()>& apply : retranslations_) apply();
         setWindowTitle(tr("Сравнение с CLSF — %1").arg(Title()));
         FillSummary();
+        // The findings' titles, severities and details are the catalogue's.
         for (int row = 0; row < table_->rowCount(); ++row) {
             const compare::CompareFinding& f = result_->findings[row];
-            table_->item(row, 0)->setText(tr(compare::CompareKindTitle(f.kind)));
-            table_->item(row, 1)->setText(SeverityText(f.severity));
+            table_->item(row, ColumnKind)->setText(QString::fromUtf8(CompareKindTitle(CurrentLanguage(), f.kind)));
+            table_->item(row, ColumnSeverity)->setText(SeverityText(f.severity));
+            table_->item(row, ColumnDetail)->setText(QString::fromStdString(CompareDetail(CurrentLanguage(), f)));
         }
         plot_->update();
     }
@@ -452,13 +456,13 @@ void TFormCompare::FillTable() {
     for (int row = 0; row < table_->rowCount(); ++row) {
         const compare::CompareFinding& f = result_->findings[row];
         const QStringList cells = {
-            tr(compare::CompareKindTitle(f.kind)),
+            QString::fromUtf8(CompareKindTitle(CurrentLanguage(), f.kind)),
             SeverityText(f.severity),
             LinesText(f.line, f.lastLine),
             LinesText(f.clsfLine, f.clsfLastLine),
             f.hasAngle ? QString::fromStdString(check::DegreesText(f.angle)) : QString(),
             f.hasDistance ? QString::fromStdString(check::DegreesText(f.distance)) : QString(),
-            QString::fromStdString(f.detail)};
+            QString::fromStdString(CompareDetail(CurrentLanguage(), f))};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setBackground(SeverityTint(f.severity));
@@ -538,7 +542,7 @@ bool TFormCompare::SaveFindingsCsv(const QString& path) const {
             << line(f.lastLine) << ',' << line(f.clsfLine) << ',' << line(f.clsfLastLine) << ','
             << (f.hasAngle ? QString::fromStdString(check::ExactText(f.angle)) : QString()) << ','
             << (f.hasDistance ? QString::fromStdString(check::ExactText(f.distance)) : QString()) << ','
-            << CsvField(f.detail) << '\n';
+            << CsvField(CompareDetail(CurrentLanguage(), f)) << '\n';
     }
     out.flush();
     if (out.status() != QTextStream::Ok) {

@@ -20,11 +20,13 @@
 
 #include "program/path_text.h"
 #include "calculator/windows/check_settings.h"
+#include "calculator/windows/language.h"
 #include "calculator/windows/program_check_command.h"
 #include "calculator/windows/program_check_view.h"
 #include "calculator/windows/program_plot.h"
 #include "check/angles_csv.h"
 #include "engine/machine_geometry.h"
+#include "messages/check_texts.h"
 #include "ui_form_program_check.h"
 
 namespace kinecalc {
@@ -143,6 +145,15 @@ void TFormProgramCheck::changeEvent(QEvent* event) {
         setWindowTitle(tr("Проверка программы — %1").arg(Title()));
         ShowOptionHints();
         FillSummary();
+        // The findings' titles, severities and details are the catalogue's;
+        // the table keeps its rows, filter and selection.
+        QTableWidget* table = ui->TableFindings;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const check::Finding& f = result_->findings[row];
+            table->item(row, 1)->setText(SeverityText(f.severity));
+            table->item(row, 2)->setText(FindingKindText(f));
+            table->item(row, 5)->setText(FindingDetailText(f, *result_));
+        }
         ui->Plot->update();
     }
     QWidget::changeEvent(event);
@@ -267,7 +278,7 @@ void TFormProgramCheck::FillTable() {
         const check::Finding& f = result_->findings[row];
         const QStringList cells = {LinesText(f), SeverityText(f.severity), FindingKindText(f),
                                    FindingAxisName(*result_, f.axis), FindingValueText(f),
-                                   QString::fromStdString(f.detail)};
+                                   FindingDetailText(f, *result_)};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setBackground(SeverityTint(f.severity));
@@ -440,7 +451,7 @@ bool TFormProgramCheck::SaveTableCsv(const QString& path) const {
             << CsvField(FindingAxisName(*result_, f.axis).toStdString()) << ','
             << QString::fromStdString(check::ExactText(f.value)) << ','
             << (f.hasLimit ? QString::fromStdString(check::ExactText(f.limit)) : QString()) << ','
-            << CsvField(f.detail) << ',' << check::SeverityName(f.severity) << ','
+            << CsvField(FindingDetail(CurrentLanguage(), f, *result_)) << ',' << check::SeverityName(f.severity) << ','
             << check::MotionTypeName(f.motionType) << '\n';
     }
     out.flush();

@@ -11,9 +11,11 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include "calculator/windows/language.h"
 #include "calculator/windows/window_places.h"
 #include "batch/temporary_file.h"
-#include "check/finding_text.h"
+#include "check/severity_counts.h"
+#include "messages/check_texts.h"
 #include "program/path_text.h"
 
 namespace kinecalc {
@@ -51,10 +53,16 @@ QString HeadlineText(const check::SeverityCounts& counts) {
 }
 
 QString FindingKindText(const check::Finding& finding) {
-    return QString::fromStdString(check::FindingTitle(finding));
+    return QString::fromStdString(FindingTitle(CurrentLanguage(), finding));
 }
 
-QString SeverityText(check::Severity severity) { return QString::fromUtf8(check::SeverityTitle(severity)); }
+QString SeverityText(check::Severity severity) {
+    return QString::fromUtf8(SeverityTitle(CurrentLanguage(), severity));
+}
+
+QString FindingDetailText(const check::Finding& finding, const check::CheckResult& result) {
+    return QString::fromStdString(FindingDetail(CurrentLanguage(), finding, result));
+}
 
 QString MotionsText(std::uint64_t motions) {
     return QCoreApplication::translate("ProgramCheckView", "%n движений", nullptr, CountArgument(motions));

@@ -15,7 +15,7 @@
 #include <QRect>
 #include <QString>
 
-#include "check/finding_text.h"
+#include "check/severity_counts.h"
 #include "check/findings.h"
 #include "check/motion_check.h"
 
@@ -37,6 +37,8 @@ QString HeadlineText(const check::SeverityCounts& counts);
 QString FindingKindText(const check::Finding& finding);
 // "ошибка", "предупреждение", "заметка"
 QString SeverityText(check::Severity severity);
+// The finding's detail, as the other two in the windows' language.
+QString FindingDetailText(const check::Finding& finding, const check::CheckResult& result);
 // "4492 движения"
 QString MotionsText(std::uint64_t motions);
 // A count as Qt's plural forms take it (an int); no program has more

@@ -12,6 +12,7 @@
 #include "check/check_model.h"
 #include "check/findings.h"
 #include "check/motion_check.h"
+#include "messages/check_texts.h"
 
 namespace kinecalc::check::testing {
 

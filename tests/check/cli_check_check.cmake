@@ -10,8 +10,11 @@ file(WRITE "${WORK}/clean.nc" "G90 G1 X0 A-10 C0\nX10\nA-12 C5\n")
 file(WRITE "${WORK}/faults.nc" "G1 A0 C0\nA15\nA20\nA0 C90\n")
 file(WRITE "${WORK}/tool.cls" "GOTO/1,2,3,0,0,1\nGOTO/1,2,3,0.5,0,0.8660254037844386\n")
 
+# The reports in Russian unless a case says otherwise.
+set(language ru)
+
 function(run_case name expected_status)
-  run_program(run "${emulator}" COMMAND ${emulator} "${CLI}" check ${ARGN} WORKING_DIRECTORY "${WORK}")
+  run_program(run "${emulator}" COMMAND ${emulator} "${CLI}" --language ${language} check ${ARGN} WORKING_DIRECTORY "${WORK}")
   if(NOT run_status EQUAL expected_status)
     message(FATAL_ERROR "${name}: exit status ${run_status}, expected ${expected_status}\n${run_out}\n${run_err}")
   endif()
@@ -212,3 +215,50 @@ set(one "${out}")
 run_case("three threads" 3 --machine 4 --clsf tool.cls --json --jobs 3)
 expect_equal("three threads" "${out}" "${one}")
 run_case("no threads" 2 --machine 4 --nc clean.nc --jobs 0)
+
+# The same reports in English: the words change, the numbers, names and
+# codes stay; the JSON keeps its keys and codes and writes its detail in
+# the language of the run.
+set(language en)
+run_case("findings in English" 3 --machine DMU-125PA --nc faults.nc)
+expect_equal("findings in English" "${out}" "Machine DMU-125PA, NC program, 4 motions
+  A: min 0.00000°, max 20.00000°, travel 40.00000°
+  C: min 0.00000°, max 90.00000°, travel 90.00000°
+Findings: 1 error, 2 warnings, 0 notes
+  line 1: warning: pole passage: tool within 1.00000° of the pole (0.00000, 0.00000, 1.00000), 1 motion; C turns by +0.00000°
+  lines 2–3: error: beyond travel limit: A above limit 10.00000°, worst value 20.00000° (2 motions)
+  line 4: warning: pole passage: tool within 1.00000° of the pole (0.00000, 0.00000, 1.00000), 1 motion; C turns by +90.00000°
+")
+run_case("jump in English" 3 --machine 4 --clsf tool.cls --from -30,0,+90)
+expect_equal("jump in English" "${out}" "Machine DMU-125PA, CLSF file, 2 motions
+  A: min -30.00000°, max 0.00000°, travel 30.00000°
+  C: min -90.00000°, max 90.00000°, travel 180.00000°
+Findings: 1 error, 1 warning, 0 notes
+  line 1: warning: pole passage: tool within 1.00000° of the pole (0.00000, 0.00000, 1.00000), 1 motion; C turns by -180.00000°
+  line 2: error: jump: swing: A -30.00000°, C -180.00000°; tool turns by 30.00000°
+")
+run_case("no motions in English" 3 --machine 4 --nc comments.nc)
+expect_equal("no motions in English" "${out}" "Machine DMU-125PA, NC program, 0 motions
+  A: did not move
+  C: did not move
+Findings: 1 error, 0 warnings, 0 notes
+  whole file: error: no motions recognised: no motion found in the file: the check confirms nothing
+")
+run_case("speed in English" 3 --machine-file trunnion.json --machine "Trunnion A/C 650" --nc fast.nc --jump 100 --min-severity warning)
+expect_equal("speed in English" "${out}" "Machine Trunnion A/C 650, NC program, 2 motions
+  A: min -30.00000°, max 0.00000°, travel 30.00000°
+  C: min 0.00000°, max 0.00000°, travel 0.00000°
+  X: min 0.00000 mm, max 10.00000 mm, travel 10.00000 mm
+  Y: min 0.00000 mm, max 0.00000 mm, travel 0.00000 mm
+  Z: min -180.00000 mm, max -180.00000 mm, travel 0.00000 mm
+Findings: 0 errors, 2 warnings, 0 notes
+  line 1: warning: pole passage: tool within 1.00000° of the pole (0.00000, 0.00000, 1.00000), 1 motion; C turns by +0.00000°
+  line 2: warning: axis speed over its maximum: A must move at up to 9000.00000°/min, limit 5400.00000°/min (1 motion); reachable feed 1800.00000 mm/min instead of programmed 3000.00000 mm/min
+")
+run_case("json in English" 3 --machine 4 --nc faults.nc --json --jump 100 --pole 0.5)
+foreach(field kind severity detail)
+  string(JSON ${field} GET "${out}" findings 1 ${field})
+endforeach()
+expect_equal("json in English" "${kind} ${severity} ${detail}"
+             "limit error A above limit 10.00000°, worst value 20.00000° (2 motions)")
+set(language ru)

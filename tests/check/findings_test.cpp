@@ -76,7 +76,7 @@ TEST(PoseFindingsValues, LimitRunCarriesWorstValueAndLimit) {
     EXPECT_EQ(limit.limit, 10);
     EXPECT_EQ(limit.motion, 1u);
     EXPECT_EQ(limit.lastMotion, 3u);
-    EXPECT_EQ(limit.detail, "A выше предела 10.00000°, худшее значение 20.00000° (3 движения)");
+    EXPECT_EQ(FindingDetail(Language::Russian, limit, result), "A выше предела 10.00000°, худшее значение 20.00000° (3 движения)");
 }
 
 TEST(PoseFindingsValues, PoleTurnCountsFromBeforeToAfterTheCone) {
@@ -86,10 +86,10 @@ TEST(PoseFindingsValues, PoleTurnCountsFromBeforeToAfterTheCone) {
     ASSERT_EQ(result.findings.size(), 2u);
     EXPECT_EQ(result.findings[0].value, 170);
     EXPECT_EQ(result.findings[1].value, 180);
-    EXPECT_EQ(result.findings[0].detail,
+    EXPECT_EQ(FindingDetail(Language::Russian, result.findings[0], result),
               "инструмент в пределах 1.00000° от полюса (0.00000, 0.00000, 1.00000), 2 движения; C поворачивается на "
               "+170.00000°");
-    EXPECT_EQ(result.findings[1].detail, "A +0.00000°, C +180.00000°; инструмент поворачивается на 0.60000°");
+    EXPECT_EQ(FindingDetail(Language::Russian, result.findings[1], result), "A +0.00000°, C +180.00000°; инструмент поворачивается на 0.60000°");
 }
 
 TEST(PoseFindingsValues, PoleRunAtTheFirstMotionTurnsFromTheStartPose) {

@@ -157,8 +157,9 @@ TEST_P(DegenerateVectors, KeepThePoseAndAreTheirOwnFinding) {
     ASSERT_EQ(FindingTexts(result), (std::vector<std::string>{"degenerate@2..3"}));
     const Finding& finding = result.findings[0];
     EXPECT_EQ(finding.severity, Severity::Error);
-    EXPECT_EQ(finding.detail, "вектор инструмента короче 0.00100: направления нет, станок остаётся в прежнем "
-                              "положении (2 движения)");
+    EXPECT_EQ(FindingDetail(Language::Russian, finding, result),
+              "вектор инструмента короче 0.00100: направления нет, станок остаётся в прежнем "
+              "положении (2 движения)");
     for (int m : {1, 2})
         for (int slot : {0, 2}) EXPECT_EQ(recorded[m].pose[slot], recorded[0].pose[slot]) << m;
 }
@@ -206,7 +207,7 @@ TEST(UnreachableShown, OutOfReachSaysHowFarOff) {
     check.Add(2, {0.6, 0, -0.8});
     const CheckResult result = check.Finish();
     ASSERT_EQ(FindingTexts(result), (std::vector<std::string>{"unreachable@2"}));
-    EXPECT_EQ(result.findings[0].detail, "вектор инструмента вне досягаемости, отклонение до 106.26020° (1 движение)");
+    EXPECT_EQ(FindingDetail(Language::Russian, result.findings[0], result), "вектор инструмента вне досягаемости, отклонение до 106.26020° (1 движение)");
     EXPECT_EQ(result.findings[0].severity, Severity::Error);
 }
 

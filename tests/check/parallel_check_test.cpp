@@ -62,7 +62,7 @@ CheckRun CheckWith(const Machine& machine, const std::filesystem::path& path, bo
             << static_cast<int>(f.severity) << ' ' << static_cast<int>(f.motionType) << ' ';
         Put(out, f.value);
         Put(out, f.limit);
-        out << f.detail << '\n';
+        out << FindingDetail(Language::Russian, f, result) << '\n';
     }
     for (std::uint64_t m = 0; m < result.plot.Size(); ++m) {
         const PlotMotion& p = result.plot[m];

@@ -137,9 +137,9 @@ TEST(ProgramFiles, ReaderFindingsCarryTheirSeverityCountAndText) {
     EXPECT_EQ(number.kind, FindingKind::Number);
     EXPECT_EQ(number.severity, Severity::Error);
     EXPECT_EQ(number.value, 2);
-    EXPECT_EQ(number.detail, "число вне диапазона «C1e400», всего: 2 строки; оставлено прежнее значение");
+    EXPECT_EQ(FindingDetail(Language::Russian, number, result), "число вне диапазона «C1e400», всего: 2 строки; оставлено прежнее значение");
     EXPECT_EQ(result.findings[1].severity, Severity::Note);
-    EXPECT_EQ(result.findings[1].detail, "не распознано (выражение): «C=_C_HOME», всего: 1 строка");
+    EXPECT_EQ(FindingDetail(Language::Russian, result.findings[1], result), "не распознано (выражение): «C=_C_HOME», всего: 1 строка");
     EXPECT_EQ(result.summary.counts[static_cast<int>(FindingKind::Number)], 1u);
     EXPECT_EQ(result.summary.counts[static_cast<int>(FindingKind::Unsupported)], 2u);
     EXPECT_EQ(result.summary.motions, 2u);
@@ -158,7 +158,7 @@ TEST(ProgramFiles, FileOfTheOtherKind) {
     // GOTO is a jump of a program's flow to the NC reader.
     EXPECT_EQ(FindingTexts(asNc), (std::vector<std::string>{"empty@0", "unsupported@2"}));
     EXPECT_EQ(asNc.findings[0].severity, Severity::Error);
-    EXPECT_EQ(asNc.findings[0].detail, "в файле не найдено ни одного движения: проверка ничего не подтверждает");
+    EXPECT_EQ(FindingDetail(Language::Russian, asNc.findings[0], asNc), "в файле не найдено ни одного движения: проверка ничего не подтверждает");
 
     CheckResult detected;
     ASSERT_EQ(CheckProgramFile(AcTable(), path, {}, detected), 0);

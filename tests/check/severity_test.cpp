@@ -86,7 +86,7 @@ TEST(SeverityTexts, ReturnHomeSaysSo) {
     check.Add(3, {0, 0, 0}, R);
     const CheckResult result = check.Finish();
     ASSERT_FALSE(result.findings.empty());
-    EXPECT_EQ(result.findings[0].detail,
+    EXPECT_EQ(FindingDetail(Language::Russian, result.findings[0], result),
               "A +50.00000°, C -20.00000°; инструмент поворачивается на 50.67501°; возврат в исходное положение");
 }
 

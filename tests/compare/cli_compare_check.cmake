@@ -11,8 +11,11 @@ file(WRITE "${WORK}/pass.cls" "MULTAX\nGOTO/0,0,0,0,0,1\nGOTO/0.5,0,0,0,0,1\nGOT
 file(WRITE "${WORK}/clean.nc" "G43.4 H1\nG1 X0 Y0 Z0 A0 C0\nX0.5\nX1\nX1.5\nX2\nM30\n")
 file(WRITE "${WORK}/faults.nc" "G43.4 H1\nG1 X0 Y0 Z0 A0 C0\nX0.5 A0.5\nX1.5 A0\nG0 Z50\nG1 Z0 X2\nM30\n")
 
+# The reports in Russian unless a case says otherwise.
+set(language ru)
+
 function(run_case name expected_status)
-  run_program(run "${emulator}" COMMAND ${emulator} "${CLI}" compare ${ARGN} WORKING_DIRECTORY "${WORK}")
+  run_program(run "${emulator}" COMMAND ${emulator} "${CLI}" --language ${language} compare ${ARGN} WORKING_DIRECTORY "${WORK}")
   if(NOT run_status EQUAL expected_status)
     message(FATAL_ERROR "${name}: exit status ${run_status}, expected ${expected_status}\n${run_out}\n${run_err}")
   endif()
@@ -108,3 +111,31 @@ string(JSON kind GET "${out}" findings 1 kind)
 string(JSON line TYPE "${out}" findings 1 line)
 string(JSON clsf GET "${out}" findings 1 clsf_line)
 expect_equal("json reading" "${kind} ${line} ${clsf}" "frame NULL 4")
+
+# The same reports in English: the words change, the numbers and codes stay.
+set(language en)
+run_case("faults in English" 3 --machine Variaxis-630 faults.nc pass.cls)
+expect_equal("faults in English" "${out}" "Machine Variaxis-630, NC program: 5 motions, CLSF file: 5 motions
+Matched: 4 pairs
+  tool axis: largest deviation 0.50000°, mean 0.12500°
+  tool tip: largest distance 0.00000 mm, mean 0.00000 mm
+Findings: 2 errors, 0 warnings, 1 note
+  line 3: error: deviation: tool axis off by up to 0.50000°, tool tip by up to 0.00000 mm; CLSF: line 3
+  CLSF line 4: error: missing block: no blocks for CL motions (1 motion)
+  line 5: note: extra block: blocks with no CL motion (1 motion, rapid)
+")
+run_case("reading in English" 3 --machine 2 called.nc turned.cls)
+expect_equal("reading in English" "${out}" "Machine Variaxis-630, NC program: 5 motions, CLSF file: 5 motions
+Matched: 5 pairs
+  tool axis: largest deviation 0.00000°, mean 0.00000°
+  tool tip: largest distance 0.00000 mm, mean 0.00000 mm
+Findings: 0 errors, 0 warnings, 2 notes
+  line 4: note: not understood: NC: not recognised (subprogram, cycle or jump): “M98”, 1 line in all
+  CLSF line 4: note: coordinate system (MSYS): CLSF: MSYS rotates the file's coordinate system: motions read as written
+")
+run_case("json in English" 3 --machine 2 faults.nc pass.cls --json)
+string(JSON kind GET "${out}" findings 0 kind)
+string(JSON detail GET "${out}" findings 0 detail)
+expect_equal("json in English" "${kind} ${detail}"
+             "deviation tool axis off by up to 0.50000°, tool tip by up to 0.00000 mm; CLSF: line 3")
+set(language ru)

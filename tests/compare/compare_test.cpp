@@ -16,6 +16,7 @@
 #include "check/motion_check.h"
 #include "compare/compare_files.h"
 #include "engine/machine.h"
+#include "messages/compare_texts.h"
 #include "program/clsf_reader.h"
 
 namespace kinecalc::compare {
@@ -295,7 +296,8 @@ TEST(Compare, WhatTheReadersCouldNotFollowIsReported) {
                   0);
         EXPECT_EQ(Describe(result), c.findings);
         ASSERT_FALSE(result.findings.empty());
-        EXPECT_EQ(result.findings[0].detail.rfind(c.detailStart, 0), 0u) << result.findings[0].detail;
+        const std::string detail = CompareDetail(Language::Russian, result.findings[0]);
+        EXPECT_EQ(detail.rfind(c.detailStart, 0), 0u) << detail;
         EXPECT_EQ(result.motions.Size(), result.summary.ncMotions);
     }
 }

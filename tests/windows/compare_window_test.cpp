@@ -21,6 +21,7 @@
 #include "calculator/windows/form_compare.h"
 #include "calculator/windows/multi_row_tab_control.h"
 #include "calculator/windows/program_check_view.h"
+#include "language_scope.h"
 #include "program/path_text.h"
 #include "language_scope.h"
 #include "window_fixture.h"
@@ -84,6 +85,23 @@ protected:
     QTemporaryDir dir;
     QString nc, clsf;
 };
+
+// The table's titles, severities and details follow the language while the
+// window is open.
+TEST_F(CompareWindowTest, TableFollowsTheLanguage) {
+    TFormCompare* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_GE(window->Table()->rowCount(), 1);
+    {
+        LanguageScope english(Language::English);
+        EXPECT_EQ(Cell(window, 0, 0), QStringLiteral("deviation"));
+        EXPECT_EQ(Cell(window, 0, 1), QStringLiteral("error"));
+        EXPECT_TRUE(Cell(window, 0, 6).startsWith(QStringLiteral("tool axis off by up to 0.50"))) << Cell(window, 0, 6).toStdString();
+    }
+    EXPECT_EQ(Cell(window, 0, 0), QStringLiteral("отклонение"));
+    EXPECT_TRUE(Cell(window, 0, 6).startsWith(QStringLiteral("ось инструмента отклонена до 0.50")));
+    window->close();
+}
 
 TEST_F(CompareWindowTest, LanesAndTableShowTheComparison) {
     TFormCompare* window = Open();

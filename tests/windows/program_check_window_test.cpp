@@ -78,7 +78,17 @@ TEST_F(ProgramCheckWindowTest, FollowsTheLanguageWhileOpen) {
         EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Program check — part.nc"))) << window->windowTitle().toStdString();
         EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("ButtonShowAll"))->text(), QStringLiteral("Whole program"));
         EXPECT_TRUE(summary->text().contains(QStringLiteral("Findings: over the travel limit 1"))) << summary->text().toStdString();
+        // The findings' own texts come from the catalogue, made again.
+        auto* table = window->findChild<QTableWidget*>(QStringLiteral("TableFindings"));
+        EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("error"));
+        EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("beyond travel limit"));
+        EXPECT_TRUE(table->item(0, 5)->text().startsWith(QStringLiteral("A above limit 10.00000°")))
+            << table->item(0, 5)->text().toStdString();
+        EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("jump: swing"));
     }
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("TableFindings"));
+    EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("за пределом хода"));
+    EXPECT_TRUE(table->item(0, 5)->text().startsWith(QStringLiteral("A выше предела 10.00000°")));
     EXPECT_EQ(window->windowTitle(), russianTitle);
     EXPECT_EQ(summary->text(), russianSummary);
     EXPECT_EQ(toolLength->text(), QStringLiteral("123.5"));

@@ -36,7 +36,7 @@ inline void AddSyntheticTravel(check::CheckResult& result) {
         result.travel.PushBack(t);
     }
     const auto add = [&](check::FindingKind kind, check::Severity severity, int axis, std::uint64_t first,
-                         std::uint64_t last, double value, double limit, const char* detail) {
+                         std::uint64_t last, double value, double limit, check::DetailCode code) {
         if (last >= count) return;
         check::Finding f;
         f.kind = kind;
@@ -49,14 +49,17 @@ inline void AddSyntheticTravel(check::CheckResult& result) {
         f.value = value;
         f.hasLimit = true;
         f.limit = limit;
-        f.detail = detail;
+        f.facts.code = code;
+        f.facts.count = last - first + 1;
+        f.facts.feed = 2000;
+        f.facts.reachableFeed = 1333;
         result.findings.push_back(f);
         ++result.summary.counts[static_cast<int>(kind)];
     };
     add(check::FindingKind::Travel, check::Severity::Error, check::LinearAxisBase + 2, 114, 136, -512.3, -500,
-        "Z за пределом хода");
+        check::DetailCode::Travel);
     add(check::FindingKind::Speed, check::Severity::Warning, 0, 205, 235, 8100, 5400,
-        "достижимая подача 1333 мм/мин");
+        check::DetailCode::Speed);
 }
 
 }  // namespace kinecalc::test

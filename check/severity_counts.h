@@ -1,5 +1,5 @@
-// The words a report puts before a finding's detail: its kind and its
-// severity, in the language of the program's other texts.
+// How many findings of each severity a report holds, and a severity read
+// back from its name.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +9,6 @@
 #include "check/findings.h"
 
 namespace kinecalc::check {
-
-// "за пределом хода", "скачок: размотка", "проход полюса", ...
-std::string FindingTitle(const Finding& finding);
-
-// "ошибка", "предупреждение", "заметка"
-const char* SeverityTitle(Severity severity);
 
 struct SeverityCounts {
     std::uint64_t errors = 0;
