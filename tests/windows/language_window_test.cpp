@@ -76,26 +76,6 @@ QStringList CyrillicTexts(const QStringList& texts, const QStringList& machineNa
     return left;
 }
 
-// The table cells the check and comparison layers still write in Russian
-// themselves (severities, finding titles, details). They are left out here
-// only until those layers report codes that the windows render; then this
-// list is emptied.
-const QStringList kCoreTextsNotYetTranslated = {
-    QStringLiteral("ошибка"),           QStringLiteral("за пределом хода"),
-    QStringLiteral("скачок: размах"),   QStringLiteral("выше предела"),
-    QStringLiteral("инструмент поворачивается на"),
-    QStringLiteral("отклонение"),       QStringLiteral("ось инструмента отклонена"),
-};
-
-QStringList WithoutCoreTexts(QStringList texts) {
-    texts.removeIf([](const QString& text) {
-        for (const QString& core : kCoreTextsNotYetTranslated)
-            if (text.contains(core)) return true;
-        return false;
-    });
-    return texts;
-}
-
 // Row 4 (A -120..10): A over its limit on lines 3-4, a swing of C on line 7.
 const char kCheckedProgram[] = "%\nG90 G1 X0 A-10 C0\nX1 A15\nX2 A20\nX3 A-10\nX4 A-12 C2\nX5 C80\nX6 C82\n";
 // Row 2 (A, C on the table), TCP on: the second block tilted by 0.5 degrees.
@@ -194,7 +174,7 @@ TEST_F(LanguageWindowTest, InEnglishTheCheckAndComparisonWindowsShowNoRussianWor
         for (QWidget* window : {check, compare}) {
             const QStringList texts = VisibleTexts(window);
             EXPECT_GT(texts.size(), 20) << window->windowTitle().toStdString();
-            EXPECT_EQ(WithoutCoreTexts(CyrillicTexts(texts, {})).join(QStringLiteral("\n")).toStdString(), "")
+            EXPECT_EQ(CyrillicTexts(texts, {}).join(QStringLiteral("\n")).toStdString(), "")
                 << window->windowTitle().toStdString();
         }
         check->close();
