@@ -2,6 +2,7 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <optional>
 
 #include <QApplication>
@@ -9,11 +10,13 @@
 #include <QSettings>
 
 #include "batch/interrupt_cleanup.h"
+#include "batch/open_failure_report.h"
 #include "calculator/windows/display_check.h"
 #include "calculator/windows/form_main.h"
 #include "calculator/windows/form_message.h"
 #include "calculator/windows/language.h"
 #include "calculator/windows/window_places.h"
+#include "messages/batch_texts.h"
 
 namespace {
 
@@ -38,6 +41,12 @@ public:
     }
 };
 
+// A log that cannot be opened or finished is told on the standard error
+// stream in the windows' language.
+void ReportOpenFailureInWindowLanguage(const std::filesystem::path& path, kinecalc::FileAccess access) {
+    std::fputs(kinecalc::OpenFailureText(kinecalc::CurrentLanguage(), path, access).c_str(), stderr);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -49,6 +58,7 @@ int main(int argc, char* argv[]) {
     // Ended by a signal, a closed session or a lost display in the middle of
     // a recoding, the program leaves no temporary log behind.
     kinecalc::RemoveTemporaryLogOnEarlyEnd();
+    kinecalc::SetOpenFailureReport(ReportOpenFailureInWindowLanguage);
     Application application(argc, argv);
     // The settings file: the places of the two windows and the program
     // check's options for positions and feeds (check_settings.h).

@@ -7,15 +7,12 @@
 #include <system_error>
 
 #include "program/path_text.h"
-#include "batch/text_viewer.h"
 #include "engine/catalogue.h"
 #include "engine/machine.h"
 
 namespace kinecalc {
 
 namespace {
-
-const char kAbortLine[] = "Обработка алгоритма прервана.....";
 
 // Only a regular file is something the recoders can stream to its end.
 bool SourceFileExists(const std::filesystem::path& path) {
@@ -46,64 +43,38 @@ LineCount RunRecoder(int methodIndex, const Machine& machine, const std::string&
     }
 }
 
-std::string RecodeFailureText(LineCount result, const RecodeDetails& details) {
-    if (result == RecodeOutOfMemory) return OutOfMemoryText(details.failedLine);
-    return "Ошибка работы с файлом.\n Код ошибки=" + std::to_string(result) + " \n Расчет прерван....";
+BatchMessage RecodeFailure(LineCount result, const RecodeDetails& details) {
+    if (result == RecodeOutOfMemory) return {BatchMessageCode::OutOfMemory, {}, details.failedLine};
+    return {BatchMessageCode::FileError, {}, result};
 }
-
-}  // namespace
-
-std::string OutOfMemoryText(std::int64_t failedLine) {
-    return "Недостаточно памяти для строки " + std::to_string(failedLine) + ".\n Код ошибки=" +
-           std::to_string(RecodeOutOfMemory) + " \n Расчет прерван....";
-}
-
-FileDialogSettings DialogSettingsForMethod(int methodIndex) {
-    if (methodIndex == 0) {
-        return {"Выбрать UP", "UP",
-                "УП files (*.up)|*.UP|DAT files (*.dat)|*.DAT|MPF files (*.mpf)|*.MPF|"
-                "PTP files (*.ptp)|*.PTP|Text files (*.txt)|*.TXT|All files (*.*)|*.*"};
-    }
-    return {"Выбрать CLSF", "CLS", "CLSF files (*.cls)|*.CLS|All files (*.*)|*.*"};
-}
-
-std::string RecodedText(const std::string& logPath, LineCount lineCount) {
-    return "Файл  ->\n " + logPath + " \n создан ... \n Число просмотренных строк =" + std::to_string(lineCount) +
-           " ";
-}
-
-std::string LogPathFor(const std::string& sourcePath) { return sourcePath + ".log"; }
-
-namespace {
 
 // The command's steps; machine is null for an index outside the catalogue,
 // found out only after the dialogs, as it always was.
 BatchOutcome RunBatchFor(const Machine& machine, int methodIndex, BatchUi& ui, const BatchReport& log,
                          const RecodeJobs& jobs,
                          const std::optional<std::string>& chosenFile) {
-    for (const std::string_view line : BatchIntroLines) log(std::string(line));
+    for (int line = 0; line < kBatchIntroLineCount; ++line) log({BatchMessageCode::IntroLine, {}, line});
 
-    const std::optional<std::string> chosen = chosenFile ? chosenFile : ui.ChooseFile(DialogSettingsForMethod(methodIndex));
+    const BatchFileKind kind = methodIndex == 0 ? BatchFileKind::Nc : BatchFileKind::Clsf;
+    const std::optional<std::string> chosen = chosenFile ? chosenFile : ui.ChooseFile(kind);
     if (!chosen) return BatchOutcome::Cancelled;
     const std::string& fileName = *chosen;
     if (fileName.empty()) {
-        ui.ShowMessage("Выберите файл для осуществления расчета....");
+        ui.ShowMessage({BatchMessageCode::NoFileChosen});
         return BatchOutcome::NoFileName;
     }
     if (!SourceFileExists(PathFromUtf8(fileName))) {
-        const std::string text = "Проверьте наличие Файла ->\n " + fileName + " \n Расчет прерван....";
-        log(text);
-        ui.Inform(text);
+        const BatchMessage missing{BatchMessageCode::SourceMissing, fileName};
+        log(missing);
+        ui.Inform(missing);
         return BatchOutcome::FileMissing;
     }
 
     const std::string& sourcePath = fileName;
     const std::string logPath = LogPathFor(sourcePath);
     if (LogNameTaken(PathFromUtf8(logPath))) {
-        const std::string question =
-            "LOG-Файл :\n " + logPath + " \n \t УЖЕ СУЩЕСТВУЕТ ! \n     Перезаписать....?  ";
-        if (!ui.ConfirmOverwrite(question)) {
-            log(kAbortLine);
+        if (!ui.ConfirmOverwrite({BatchMessageCode::LogExists, logPath})) {
+            log({BatchMessageCode::Aborted});
             return BatchOutcome::OverwriteDeclined;
         }
     }
@@ -113,22 +84,22 @@ BatchOutcome RunBatchFor(const Machine& machine, int methodIndex, BatchUi& ui, c
     const LineCount result = RunRecoder(methodIndex, machine, sourcePath, logPath, progress, details, jobs);
 
     if (result == RecodeCancelled) {
-        log(kAbortLine);
+        log({BatchMessageCode::Aborted});
         return BatchOutcome::RecodeCancelled;
     }
     if (result < 0) {
-        const std::string text = RecodeFailureText(result, details);
-        log(text);
-        ui.Inform(text);
+        const BatchMessage failure = RecodeFailure(result, details);
+        log(failure);
+        ui.Inform(failure);
         return BatchOutcome::RecodeFailed;
     }
-    const std::string text = RecodedText(logPath, result);
-    log(text);
-    ui.Inform(text);
+    const BatchMessage recoded{BatchMessageCode::Recoded, logPath, result};
+    log(recoded);
+    ui.Inform(recoded);
 
     try {
         const int viewerResult = ui.OpenForViewing(logPath);
-        if (viewerResult != 0) log(ViewerFailureLine(viewerResult));
+        if (viewerResult != 0) log({BatchMessageCode::ViewerFailed, {}, viewerResult});
     } catch (const std::exception&) {
         // A viewer that cannot be shown changes nothing about the log.
     }
@@ -136,6 +107,8 @@ BatchOutcome RunBatchFor(const Machine& machine, int methodIndex, BatchUi& ui, c
 }
 
 }  // namespace
+
+std::string LogPathFor(const std::string& sourcePath) { return sourcePath + ".log"; }
 
 BatchOutcome RunBatchCommand(const Machine& machine, int methodIndex, BatchUi& ui, const BatchReport& log,
                              const std::optional<std::string>& chosenFile, const RecodeJobs& jobs) {

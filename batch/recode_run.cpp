@@ -7,6 +7,7 @@
 #include <thread>
 #endif
 
+#include "batch/open_failure_report.h"
 #include "program/path_text.h"
 
 namespace kinecalc {
@@ -17,11 +18,6 @@ std::uint64_t SizeOf(const std::filesystem::path& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     return error ? 0 : static_cast<std::uint64_t>(size);
-}
-
-void ReportOpenFailure(const std::filesystem::path& path, const char* mode) {
-    const std::string text = "Невозможно открыть файл:\n " + PathToUtf8(path) + " \n на '" + mode + "' \n";
-    std::fputs(text.c_str(), stderr);
 }
 
 }  // namespace
@@ -56,8 +52,8 @@ RecodeRun::~RecodeRun() {
     if (source_ != nullptr) std::fclose(source_);
 }
 
-void RecodeRun::ReportReadFailure() const { ReportOpenFailure(sourcePath_, "чтение"); }
-void RecodeRun::ReportWriteFailure() const { ReportOpenFailure(logPath_, "запись"); }
+void RecodeRun::ReportReadFailure() const { ReportOpenFailure(sourcePath_, FileAccess::Read); }
+void RecodeRun::ReportWriteFailure() const { ReportOpenFailure(logPath_, FileAccess::Write); }
 
 LineCount RecodeRun::Finish(LineCount lineCount) {
     finished_ = true;

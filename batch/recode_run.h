@@ -1,5 +1,6 @@
 // The frame both recoders share: open the source, open the temporary log,
-// stream the lines, and settle the result code with its standard-error text.
+// stream the lines, and settle the result code (a file that cannot be opened
+// or finished is told through ReportOpenFailure).
 #pragma once
 
 #include <cstdio>

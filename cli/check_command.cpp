@@ -19,7 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "program/path_text.h"
-#include "batch/batch_command.h"
+#include "messages/batch_texts.h"
 #include "batch/interrupt_cleanup.h"
 #include "batch/recoders.h"
 #include "batch/temporary_file.h"
@@ -313,7 +313,7 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
             status = RecodeOutOfMemory;
         }
         if (status == RecodeOutOfMemory) {
-            std::cerr << OutOfMemoryText(details.failedLine) << "\n";
+            std::cerr << OutOfMemoryText(OutputLanguage(), details.failedLine) << "\n";
             exitCode = ExitFailed;
             return;
         }

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "batch/batch_command.h"
+#include "messages/batch_texts.h"
 #include "batch/interrupt_cleanup.h"
 #include "batch/temporary_file.h"
 #include "check/severity_counts.h"
@@ -208,7 +208,7 @@ void AddCompareCommand(CLI::App& app, int& exitCode) {
             status = RecodeOutOfMemory;
         }
         if (status == RecodeOutOfMemory) {
-            std::cerr << OutOfMemoryText(details.failedLine) << "\n";
+            std::cerr << OutOfMemoryText(OutputLanguage(), details.failedLine) << "\n";
             exitCode = ExitFailed;
             return;
         }

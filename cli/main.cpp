@@ -1,5 +1,7 @@
 // kinecalc-cli: the calculator's own code, scriptable from a terminal.
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -8,6 +10,8 @@
 #include "cli/commands.h"
 #include "cli/output_language.h"
 #include "cli/windows_console.h"
+#include "batch/open_failure_report.h"
+#include "messages/batch_texts.h"
 
 namespace {
 
@@ -23,7 +27,14 @@ std::vector<std::string> WithLeadingZeros(std::vector<std::string> arguments) {
     return arguments;
 }
 
+// A log that cannot be opened or finished is told in the language of the
+// run's other reports.
+void ReportOpenFailureInOutputLanguage(const std::filesystem::path& path, kinecalc::FileAccess access) {
+    std::fputs(kinecalc::OpenFailureText(kinecalc::cli::OutputLanguage(), path, access).c_str(), stderr);
+}
+
 int Run(std::vector<std::string> arguments) {
+    kinecalc::SetOpenFailureReport(ReportOpenFailureInOutputLanguage);
     CLI::App app{"kinecalc-cli: five-axis kinematics calculator and part-program recoder", "kinecalc-cli"};
     app.require_subcommand(1);
     kinecalc::cli::AddLanguageOption(app);

@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include "batch/text_viewer.h"
+#include "cli/output_language.h"
+#include "messages/batch_texts.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -18,11 +20,11 @@
 
 namespace kinecalc::cli {
 
-bool TerminalBatchUi::ConfirmOverwrite(const std::string& text) {
+bool TerminalBatchUi::ConfirmOverwrite(const BatchMessage& question) {
     if (answerYes_) return true;
     // Without a person at the terminal nobody can say yes: keep the old log.
     if (!KINECALC_ISATTY(KINECALC_FILENO(stdin))) return false;
-    std::cerr << text << " [y/N] " << std::flush;
+    std::cerr << BatchText(OutputLanguage(), question) << " [y/N] " << std::flush;
     std::string answer;
     if (!std::getline(std::cin, answer)) return false;
     return answer == "y" || answer == "Y" || answer == "yes" || answer == "д" || answer == "да";
@@ -46,12 +48,12 @@ int TerminalBatchUi::OpenForViewing(const std::string& logPath) {
 
 void TerminalBatchUi::PrintOutcome(BatchOutcome outcome) const {
     std::ostream& dialogs = outcome == BatchOutcome::Recoded ? std::cout : std::cerr;
-    for (const std::string& text : shown_) dialogs << text << '\n';
-    for (const std::string& line : reported_) {
-        const bool intro = std::find(std::begin(BatchIntroLines), std::end(BatchIntroLines), line) !=
-                           std::end(BatchIntroLines);
+    const Language language = OutputLanguage();
+    for (const BatchMessage& message : shown_) dialogs << BatchText(language, message) << '\n';
+    for (const BatchMessage& line : reported_) {
+        const bool intro = line.code == BatchMessageCode::IntroLine;
         const bool shown = std::find(shown_.begin(), shown_.end(), line) != shown_.end();
-        if (!intro && !shown) std::cerr << line << '\n';
+        if (!intro && !shown) std::cerr << BatchText(language, line) << '\n';
     }
 }
 

@@ -11,8 +11,9 @@
 #include <QProgressDialog>
 #include <QSettings>
 
-#include "batch/batch_command.h"
+#include "messages/batch_texts.h"
 #include "calculator/windows/check_settings.h"
+#include "calculator/windows/language.h"
 #include "calculator/windows/form_compare.h"
 #include "program/path_text.h"
 
@@ -130,7 +131,7 @@ bool CompareWithMessages(QWidget* parent, const Machine& machine, const std::fil
     if (status == RecodeCancelled) return false;
     if (status == RecodeOutOfMemory) {
         result = compare::CompareResult();
-        QMessageBox::warning(parent, Caption(), QString::fromStdString(OutOfMemoryText(details.failedLine)));
+        QMessageBox::warning(parent, Caption(), QString::fromStdString(OutOfMemoryText(CurrentLanguage(), details.failedLine)));
         return false;
     }
     if (status != 0) {

@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "calculator/windows/language.h"
+#include "messages/batch_texts.h"
+
 namespace kinecalc {
 
 namespace {
@@ -19,6 +22,8 @@ constexpr int kProgressShowAfterMs = 500;
 constexpr int kViewerPollMs = 200;
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+QString Text(const BatchMessage& message) { return FromUtf8(BatchText(CurrentLanguage(), message)); }
 }  // namespace
 
 QStringList NameFiltersFromPipes(const std::string& filter) {
@@ -57,8 +62,9 @@ DialogBatchUi::DialogBatchUi(QWidget* parent, BatchReport log) : parent_(parent)
 
 DialogBatchUi::~DialogBatchUi() = default;
 
-std::optional<std::string> DialogBatchUi::ChooseFile(const FileDialogSettings& settings) {
+std::optional<std::string> DialogBatchUi::ChooseFile(BatchFileKind kind) {
     CloseProgress();
+    const FileDialogSettings settings = FileDialogSettingsFor(CurrentLanguage(), kind);
     QFileDialog dialog(parent_, FromUtf8(settings.title));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // The name need not exist: the command itself reports a missing file.
@@ -71,23 +77,23 @@ std::optional<std::string> DialogBatchUi::ChooseFile(const FileDialogSettings& s
     return files.isEmpty() ? std::string() : WithExtensionCaseOnDisk(files.first()).toStdString();
 }
 
-void DialogBatchUi::ShowMessage(const std::string& text) {
+void DialogBatchUi::ShowMessage(const BatchMessage& message) {
     CloseProgress();
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), FromUtf8(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), Text(message), QMessageBox::Ok,
                     parent_);
     box.exec();
 }
 
-void DialogBatchUi::Inform(const std::string& text) {
+void DialogBatchUi::Inform(const BatchMessage& message) {
     CloseProgress();
-    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("DialogBatchUi", "Информация"), FromUtf8(text), QMessageBox::Yes,
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("DialogBatchUi", "Информация"), Text(message), QMessageBox::Yes,
                     parent_);
     box.exec();
 }
 
-bool DialogBatchUi::ConfirmOverwrite(const std::string& text) {
+bool DialogBatchUi::ConfirmOverwrite(const BatchMessage& question) {
     CloseProgress();
-    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("DialogBatchUi", "Подтверждение"), FromUtf8(text),
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("DialogBatchUi", "Подтверждение"), Text(question),
                     QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(QMessageBox::Yes);
     // Escape or the title-bar close button count as No, never as leave to overwrite.
@@ -114,7 +120,7 @@ void DialogBatchUi::PollViewers() {
             ++viewer;
             continue;
         }
-        if (*status != 0 && log_) log_(ViewerFailureLine(*status));
+        if (*status != 0 && log_) log_({BatchMessageCode::ViewerFailed, {}, *status});
         viewer = viewers_.erase(viewer);
     }
     if (viewers_.empty()) viewerWatch_->stop();

@@ -36,10 +36,10 @@ public:
     DialogBatchUi(QWidget* parent, BatchReport log);
     ~DialogBatchUi() override;
 
-    std::optional<std::string> ChooseFile(const FileDialogSettings& settings) override;
-    void ShowMessage(const std::string& text) override;
-    void Inform(const std::string& text) override;
-    bool ConfirmOverwrite(const std::string& text) override;
+    std::optional<std::string> ChooseFile(BatchFileKind kind) override;
+    void ShowMessage(const BatchMessage& message) override;
+    void Inform(const BatchMessage& message) override;
+    bool ConfirmOverwrite(const BatchMessage& question) override;
     // Starts the viewer and returns at once; a launcher that later ends with
     // a non-zero status is reported through `log` when it ends.
     int OpenForViewing(const std::string& logPath) override;

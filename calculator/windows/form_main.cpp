@@ -67,7 +67,7 @@ TFormMain::TFormMain(QWidget* parent)
     ui->setupUi(this);
     fields_ = std::make_unique<EditFields>(std::array<QLineEdit*, FieldCount>{
         ui->E1, ui->E2, ui->E3, ui->E4, ui->E5, ui->E6, ui->E11, ui->E22, ui->E33});
-    batchUi_ = std::make_unique<DialogBatchUi>(this, [this](const std::string& line) { LogMessage(line); });
+    batchUi_ = std::make_unique<DialogBatchUi>(this, [this](const BatchMessage& line) { LogBatchMessage(line); });
     // A file dropped anywhere on the window goes to the batch command; the
     // edit fields would otherwise take it as text.
     setAcceptDrops(true);

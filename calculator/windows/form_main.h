@@ -71,6 +71,8 @@ public:
 
     void Solve(int machineIndex, int methodIndex);
     void LogMessage(const std::string& text);
+    // A batch command's message, in the language of the moment.
+    void LogBatchMessage(const BatchMessage& message);
     // The batch command for a file given from outside (dropped on the window).
     void RunBatchForFile(const std::string& path);
     // The program check for a file given from outside (dropped with a modifier).

@@ -13,6 +13,7 @@
 #include "calculator/windows/form_message.h"
 #include "calculator/windows/language.h"
 #include "machines/machine_registry.h"
+#include "messages/batch_texts.h"
 #include "messages/calculator_texts.h"
 #include "ui_form_main.h"
 
@@ -54,13 +55,15 @@ void TFormMain::StepButtonClick(int slot, int sign) {
                               StepAngle(target->text().toStdString(), ui->Eincr->text().toStdString(), sign)));
 }
 
+void TFormMain::LogBatchMessage(const BatchMessage& message) { LogMessage(BatchText(CurrentLanguage(), message)); }
+
 void TFormMain::BitBtnFileClick() {
-    const BatchReport log = [this](const std::string& line) { LogMessage(line); };
+    const BatchReport log = [this](const BatchMessage& line) { LogBatchMessage(line); };
     RunBatchCommand(CurrentMachine(), MethodIndex(), *batchUi_, log);
 }
 
 void TFormMain::RunBatchForFile(const std::string& path) {
-    const BatchReport log = [this](const std::string& line) { LogMessage(line); };
+    const BatchReport log = [this](const BatchMessage& line) { LogBatchMessage(line); };
     RunBatchCommand(CurrentMachine(), MethodIndex(), *batchUi_, log, path);
 }
 

@@ -10,9 +10,10 @@
 #include <QPointer>
 #include <QProgressDialog>
 
-#include "batch/batch_command.h"
+#include "messages/batch_texts.h"
 #include "program/path_text.h"
 #include "calculator/windows/form_program_check.h"
+#include "calculator/windows/language.h"
 
 namespace kinecalc {
 
@@ -89,7 +90,7 @@ bool CheckUnderProgress(QWidget* parent, const Machine& machine, const std::file
     if (status == RecodeOutOfMemory) {
         result = check::CheckResult();
         QMessageBox::warning(parent, QCoreApplication::translate("ProgramCheckCommand", "Проверка программы"),
-                             QString::fromStdString(OutOfMemoryText(details.failedLine)));
+                             QString::fromStdString(OutOfMemoryText(CurrentLanguage(), details.failedLine)));
         return false;
     }
     if (status != 0) {

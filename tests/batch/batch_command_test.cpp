@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch/batch_command.h"
+#include "messages/batch_texts.h"
 #include "tests/batch/test_files.h"
 
 namespace kinecalc {
@@ -15,6 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ReadBytes;
 using testing::WriteBytes;
+
+// The person reads Russian, the language the texts were first written in.
+std::string Russian(const BatchMessage& message) { return BatchText(Language::Russian, message); }
 
 class ScriptedUi : public BatchUi {
 public:
@@ -25,15 +29,15 @@ public:
     std::vector<std::string> events;
     std::optional<FileDialogSettings> dialog;
 
-    std::optional<std::string> ChooseFile(const FileDialogSettings& settings) override {
-        dialog = settings;
+    std::optional<std::string> ChooseFile(BatchFileKind kind) override {
+        dialog = FileDialogSettingsFor(Language::Russian, kind);
         events.push_back("choose");
         return choice;
     }
-    void ShowMessage(const std::string& text) override { events.push_back("message: " + text); }
-    void Inform(const std::string& text) override { events.push_back("inform: " + text); }
-    bool ConfirmOverwrite(const std::string& text) override {
-        events.push_back("confirm: " + text);
+    void ShowMessage(const BatchMessage& message) override { events.push_back("message: " + Russian(message)); }
+    void Inform(const BatchMessage& message) override { events.push_back("inform: " + Russian(message)); }
+    bool ConfirmOverwrite(const BatchMessage& question) override {
+        events.push_back("confirm: " + Russian(question));
         return overwrite;
     }
     int OpenForViewing(const std::string& logPath) override {
@@ -46,7 +50,13 @@ public:
     }
 };
 
-const std::vector<std::string> kIntro(std::begin(BatchIntroLines), std::end(BatchIntroLines));
+std::vector<std::string> IntroLines() {
+    std::vector<std::string> lines;
+    for (int line = 0; line < kBatchIntroLineCount; ++line) lines.push_back(Russian({BatchMessageCode::IntroLine, {}, line}));
+    return lines;
+}
+
+const std::vector<std::string> kIntro = IntroLines();
 
 std::vector<std::string> WithIntro(const std::vector<std::string>& lines) {
     std::vector<std::string> all = kIntro;
@@ -57,8 +67,8 @@ std::vector<std::string> WithIntro(const std::vector<std::string>& lines) {
 class BatchCommand : public testing::ScratchFolderTest {
 protected:
     BatchOutcome Run(int machine, int method, const std::optional<std::string>& dropped = std::nullopt) {
-        return RunBatchCommand(BuiltInMachine(machine), method, ui_, [this](const std::string& line) { log_.push_back(line); },
-                               dropped);
+        return RunBatchCommand(BuiltInMachine(machine), method, ui_,
+                               [this](const BatchMessage& line) { log_.push_back(Russian(line)); }, dropped);
     }
     std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
 

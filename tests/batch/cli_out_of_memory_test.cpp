@@ -38,7 +38,7 @@ TEST_F(CliOutOfMemory, LineLargerThanTheLimitEndsTheRunWithItsOwnCode) {
         fs::create_directories(folder_);
         WriteSource(folder_ / "huge.src", kAddressSpace + (8u << 20));
         WriteBytes(folder_ / "huge.src.log", "older log\r\n");
-        CliChild child({"recode", "--machine", "5", kind, "huge.src", "--yes"}, folder_,
+        CliChild child({"recode", "--language", "ru", "--machine", "5", kind, "huge.src", "--yes"}, folder_,
                        {.addressSpace = kAddressSpace});
         ASSERT_TRUE(child.Started());
         const int status = child.Wait();
@@ -77,7 +77,7 @@ TEST_F(CliOutOfMemory, CheckThatRunsOutOfMemoryEndsWithTheRecodersMessage) {
     WriteBytes(folder_ / "many.cls", many);
     for (const char* file : {"huge.cls", "many.cls"}) {
         SCOPED_TRACE(file);
-        CliChild child({"check", "--machine", "5", "--clsf", file}, folder_, {.addressSpace = kAddressSpace});
+        CliChild child({"check", "--language", "ru", "--machine", "5", "--clsf", file}, folder_, {.addressSpace = kAddressSpace});
         ASSERT_TRUE(child.Started());
         const int status = child.Wait();
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << child.ErrorText();

@@ -94,6 +94,17 @@ if(NOT IS_DIRECTORY "${WORK}/blocked.up.log")
   message(FATAL_ERROR "recoder error: the folder under the log's name is gone")
 endif()
 
+# In English every text of the run is English; the log is the same file.
+run_case("success in English" 0 --language en --machine 5 --nc part.up --yes)
+expect_text("success in English" "${out}" "File ->\n part.up.log \n written.\n Lines read = 2\n")
+run_case("refused overwrite in English" 1 --language en --machine 5 --nc part.up)
+expect_text("refused overwrite in English" "${err}" "Recoding stopped.")
+run_case("missing file in English" 1 --language en --machine 5 --clsf absent.cls)
+expect_text("missing file in English" "${err}" "File not found ->\n absent.cls \n Recoding stopped.")
+run_case("recoder error in English" 1 --language en --machine 5 --nc blocked.up --yes)
+expect_text("recoder error in English" "${err}" "Cannot open the file:\n blocked.up.log \n for writing \n")
+expect_text("recoder error in English" "${err}" "File error.\n Error code=-2 \n Recoding stopped.")
+
 run_case("unknown machine" 2 --machine 18 --nc part.up)
 run_case("unknown name" 2 --machine dmu-125pb --nc part.up)
 run_case("no kind" 2 --machine 5 part.up)

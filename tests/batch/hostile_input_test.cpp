@@ -12,6 +12,7 @@
 #include "batch/log_text.h"
 #include "batch/log_writer.h"
 #include "batch/recoders.h"
+#include "messages/batch_texts.h"
 #include "tests/batch/test_files.h"
 
 namespace kinecalc {
@@ -118,7 +119,7 @@ TEST(LineCountType, HoldsCountsBeyond32Bits) {
     static_assert(std::is_same_v<decltype(ConvertNcFile(0, 0, {}, {})), LineCount>);
     static_assert(std::is_same_v<decltype(ConvertClsfFile(0, 1, {}, {})), LineCount>);
     const LineCount lines = (LineCount{1} << 32) + 5;
-    EXPECT_EQ(RecodedText("p.up.log", lines),
+    EXPECT_EQ(BatchText(Language::Russian, {BatchMessageCode::Recoded, "p.up.log", lines}),
               "Файл  ->\n p.up.log \n создан ... \n Число просмотренных строк =4294967301 ");
 }
 

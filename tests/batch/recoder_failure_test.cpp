@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -17,7 +18,9 @@
 #endif
 
 #include "batch/log_writer.h"
+#include "batch/open_failure_report.h"
 #include "batch/recoders.h"
+#include "messages/batch_texts.h"
 #include "tests/batch/test_files.h"
 
 namespace kinecalc {
@@ -48,7 +51,23 @@ std::string LargeSource() {
     return text;
 }
 
-class RecoderFailure : public testing::ScratchFolderTest {};
+// The fronts tell a file that cannot be opened on the standard error stream
+// in their language; these tests stand in for a Russian one.
+void ReportInRussian(const fs::path& path, FileAccess access) {
+    std::fputs(OpenFailureText(Language::Russian, path, access).c_str(), stderr);
+}
+
+class RecoderFailure : public testing::ScratchFolderTest {
+protected:
+    void SetUp() override {
+        testing::ScratchFolderTest::SetUp();
+        SetOpenFailureReport(ReportInRussian);
+    }
+    void TearDown() override {
+        SetOpenFailureReport(nullptr);
+        testing::ScratchFolderTest::TearDown();
+    }
+};
 
 TEST_F(RecoderFailure, MissingSourceGivesMinusOneAndCreatesNoLog) {
     for (const RecoderKind& recoder : kRecoders) {

@@ -1,9 +1,10 @@
-// Every code of the calculator and the machine files has words in both
+// Every code of the calculator, the machine files and the batch command has words in both
 // languages, and the English ones are English through and through.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "messages/batch_texts.h"
 #include "messages/calculator_texts.h"
 #include "messages/machine_file_texts.h"
 
@@ -34,6 +35,51 @@ TEST(CatalogueTexts, EveryCalculatorNoteInBothLanguages) {
     EXPECT_EQ(FieldText(Language::English, kFreeAngleText), "any");
     EXPECT_EQ(FieldText(Language::Russian, kFreeAngleText), "любое");
     EXPECT_EQ(FieldText(Language::English, "12.50000"), "12.50000");
+}
+
+TEST(CatalogueTexts, EveryBatchMessageInBothLanguages) {
+    for (int code = 0; code <= static_cast<int>(BatchMessageCode::ViewerFailed); ++code) {
+        for (std::int64_t number = 0; number < kBatchIntroLineCount; ++number) {
+            const BatchMessage message{static_cast<BatchMessageCode>(code), "/data/деталь.up", number};
+            const std::string russian = BatchText(Language::Russian, message);
+            const std::string english = BatchText(Language::English, message);
+            EXPECT_FALSE(russian.empty()) << code;
+            if (message.code != BatchMessageCode::SourceMissing && message.code != BatchMessageCode::LogExists &&
+                message.code != BatchMessageCode::Recoded) {
+                EXPECT_FALSE(HasCyrillic(english)) << code << ": " << english;
+            }
+            // The viewer's failure line reads the same in both.
+            if (message.code != BatchMessageCode::ViewerFailed) EXPECT_NE(russian, english) << code;
+        }
+    }
+    const struct {
+        BatchMessage message;
+        const char* russian;
+        const char* english;
+    } cases[] = {
+        {{BatchMessageCode::FileError, {}, -2},
+         "Ошибка работы с файлом.\n Код ошибки=-2 \n Расчет прерван....",
+         "File error.\n Error code=-2 \n Recoding stopped."},
+        {{BatchMessageCode::OutOfMemory, {}, 4294967301},
+         "Недостаточно памяти для строки 4294967301.\n Код ошибки=-4 \n Расчет прерван....",
+         "Not enough memory for line 4294967301.\n Error code=-4 \n Stopped."},
+        {{BatchMessageCode::SourceMissing, "a.cls"},
+         "Проверьте наличие Файла ->\n a.cls \n Расчет прерван....",
+         "File not found ->\n a.cls \n Recoding stopped."},
+        {{BatchMessageCode::ViewerFailed, {}, 3}, "WinExec failed; error code = 3", "WinExec failed; error code = 3"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BatchText(Language::Russian, c.message), c.russian);
+        EXPECT_EQ(BatchText(Language::English, c.message), c.english);
+    }
+    EXPECT_EQ(OpenFailureText(Language::Russian, "p.up", FileAccess::Write), "Невозможно открыть файл:\n p.up \n на 'запись' \n");
+    EXPECT_EQ(OpenFailureText(Language::English, "p.up", FileAccess::Read), "Cannot open the file:\n p.up \n for reading \n");
+    for (const BatchFileKind kind : {BatchFileKind::Nc, BatchFileKind::Clsf}) {
+        const FileDialogSettings russian = FileDialogSettingsFor(Language::Russian, kind);
+        const FileDialogSettings english = FileDialogSettingsFor(Language::English, kind);
+        EXPECT_FALSE(HasCyrillic(english.title + english.filter));
+        EXPECT_EQ(russian.defaultExtension, english.defaultExtension);
+    }
 }
 
 TEST(CatalogueTexts, EveryMachineFaultInBothLanguages) {

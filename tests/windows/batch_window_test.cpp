@@ -4,6 +4,8 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 
+#include "messages/batch_texts.h"
+#include "language_scope.h"
 #include "window_fixture.h"
 
 namespace kinecalc::test {
@@ -15,16 +17,18 @@ struct ScriptedUi : BatchUi {
     std::vector<FileDialogSettings> dialogs;
     std::vector<std::string> messages, informs, confirms, viewed;
 
-    std::optional<std::string> ChooseFile(const FileDialogSettings& settings) override {
-        dialogs.push_back(settings);
+    // What the dialogs would show, in the windows' language.
+    std::optional<std::string> ChooseFile(BatchFileKind kind) override {
+        dialogs.push_back(FileDialogSettingsFor(CurrentLanguage(), kind));
         return chosen;
     }
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    void Inform(const std::string& text) override { informs.push_back(text); }
-    bool ConfirmOverwrite(const std::string& text) override {
-        confirms.push_back(text);
+    void ShowMessage(const BatchMessage& message) override { messages.push_back(Text(message)); }
+    void Inform(const BatchMessage& message) override { informs.push_back(Text(message)); }
+    bool ConfirmOverwrite(const BatchMessage& question) override {
+        confirms.push_back(Text(question));
         return overwrite;
     }
+    static std::string Text(const BatchMessage& message) { return BatchText(CurrentLanguage(), message); }
     int OpenForViewing(const std::string& path) override {
         viewed.push_back(path);
         return 0;
@@ -128,6 +132,30 @@ TEST_F(BatchWindowTest, ADroppedFileIsRecodedWithoutTheDialog) {
     EXPECT_TRUE(answers->dialogs.empty());
     EXPECT_TRUE(QFile::exists(source + QStringLiteral(".log")));
     EXPECT_EQ(MemoLines().mid(0, 4), kExplanation);
+}
+
+// In English the message window and the dialogs speak English; the log is
+// the same Russian-annotated file as ever.
+TEST_F(BatchWindowTest, InEnglishTheRunIsToldInEnglish) {
+    const LanguageScope english(Language::English);
+    const QString source = WriteSource(QStringLiteral("part.up"), "N1 G90 A10 C20\r\n");
+    WriteSource(QStringLiteral("part.up.log"), "old");
+    answers->chosen = source.toStdString();
+    message.Memo()->clear();
+    QTest::mouseClick(ui->BitBtnFile, Qt::LeftButton);
+
+    ASSERT_EQ(answers->dialogs.size(), 1u);
+    EXPECT_EQ(answers->dialogs[0].title, "Choose an NC program");
+    const std::string log = source.toStdString() + ".log";
+    EXPECT_EQ(answers->confirms,
+              std::vector<std::string>{"The log file\n " + log + " \n already exists.\n Overwrite it?"});
+    const std::string report = "File ->\n " + log + " \n written.\n Lines read = 1";
+    EXPECT_EQ(answers->informs, std::vector<std::string>{report});
+    const QStringList lines = MemoLines();
+    ASSERT_EQ(lines.size(), 4 + 4);
+    EXPECT_EQ(lines[0], QStringLiteral(" This command recodes NC programs and CLSF files:"));
+    EXPECT_EQ(lines.mid(4), QString::fromStdString(report).split(QLatin1Char('\n')));
+    EXPECT_TRUE(Read(QString::fromStdString(log)).contains("N1 G90 A10 C20"));
 }
 
 TEST_F(BatchWindowTest, OnlyLocalFilesAreTakenByDrop) {

@@ -15,6 +15,8 @@
 
 #include "calculator/windows/dialog_batch_ui.h"
 #include "calculator/windows/qt_translations.h"
+#include "messages/batch_texts.h"
+#include "language_scope.h"
 
 namespace kinecalc::test {
 namespace {
@@ -32,7 +34,7 @@ void WhenShown(const std::function<void(Dialog*)>& act) {
 TEST(NameFiltersTest, EachPatternIsListedOnce) {
     EXPECT_EQ(NameFiltersFromPipes("CLSF files (*.cls)|*.CLS|All files (*.*)|*.*"),
               QStringList({QStringLiteral("CLSF files (*.cls)"), QStringLiteral("All files (*)")}));
-    EXPECT_EQ(NameFiltersFromPipes(DialogSettingsForMethod(0).filter),
+    EXPECT_EQ(NameFiltersFromPipes(FileDialogSettingsFor(Language::Russian, BatchFileKind::Nc).filter),
               QStringList({QStringLiteral("УП files (*.up)"), QStringLiteral("DAT files (*.dat)"),
                            QStringLiteral("MPF files (*.mpf)"), QStringLiteral("PTP files (*.ptp)"),
                            QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")}));
@@ -70,7 +72,7 @@ TEST(FileNameTest, TheExtensionIsFoundWhateverItsCase) {
         dialog->selectFile(QStringLiteral("nx_facemill_tool_axis_y"));
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    EXPECT_EQ(dialogs.ChooseFile(DialogSettingsForMethod(1)),
+    EXPECT_EQ(dialogs.ChooseFile(BatchFileKind::Clsf),
               dir.filePath(QStringLiteral("nx_facemill_tool_axis_y.cls")).toStdString());
 }
 
@@ -89,12 +91,12 @@ TEST(QtTranslationsTest, TheDialogsSpeakRussian) {
         EXPECT_EQ(box->button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Нет"));
         box->button(QMessageBox::No)->click();
     });
-    dialogs.ConfirmOverwrite("LOG");
+    dialogs.ConfirmOverwrite({BatchMessageCode::LogExists, "LOG"});
     WhenShown<QMessageBox>([](QMessageBox* box) {
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Информация"));
         box->button(QMessageBox::Yes)->click();
     });
-    dialogs.Inform("Файл");
+    dialogs.Inform({BatchMessageCode::Recoded, "x", 1});
 
     WhenShown<QFileDialog>([&](QFileDialog* dialog) {
         for (QLabel* label : dialog->findChildren<QLabel*>()) {
@@ -109,7 +111,7 @@ TEST(QtTranslationsTest, TheDialogsSpeakRussian) {
         }
         dialog->reject();
     });
-    dialogs.ChooseFile(DialogSettingsForMethod(1));
+    dialogs.ChooseFile(BatchFileKind::Clsf);
 
     const RecodeProgress progress = dialogs.Progress();
     // The progress dialog shows itself after half a second.
@@ -143,7 +145,9 @@ TEST(DialogBatchUiTest, AFailingViewerIsReportedWhenItEnds) {
     qputenv("PATH", dir.filePath(QStringLiteral("bin")).toLocal8Bit() + ':' + path);
 
     QStringList lines;
-    DialogBatchUi dialogs(nullptr, [&](const std::string& line) { lines << QString::fromStdString(line); });
+    DialogBatchUi dialogs(nullptr, [&](const BatchMessage& line) {
+        lines << QString::fromStdString(BatchText(Language::Russian, line));
+    });
     const QString log = dir.filePath(QStringLiteral("part.cls.log"));
     EXPECT_EQ(dialogs.OpenForViewing(log.toStdString()), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(log + QStringLiteral(".started")); }, 5000));
@@ -160,7 +164,7 @@ TEST(DialogBatchUiTest, AFailingViewerIsReportedWhenItEnds) {
 
 TEST(DialogBatchUiTest, TheFileDialogTakesTheSettingsAndReportsCancel) {
     DialogBatchUi dialogs(nullptr, {});
-    const FileDialogSettings settings = DialogSettingsForMethod(0);
+    const FileDialogSettings settings = FileDialogSettingsFor(Language::Russian, BatchFileKind::Nc);
     WhenShown<QFileDialog>([&](QFileDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Выбрать UP"));
         EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("UP"));
@@ -169,18 +173,18 @@ TEST(DialogBatchUiTest, TheFileDialogTakesTheSettingsAndReportsCancel) {
         EXPECT_EQ(dialog->fileMode(), QFileDialog::AnyFile);
         dialog->reject();
     });
-    EXPECT_EQ(dialogs.ChooseFile(settings), std::nullopt);
+    EXPECT_EQ(dialogs.ChooseFile(BatchFileKind::Nc), std::nullopt);
 }
 
 TEST(DialogBatchUiTest, TheInformationDialogHasTheSingleButtonYes) {
     DialogBatchUi dialogs(nullptr, {});
     WhenShown<QMessageBox>([](QMessageBox* box) {
-        EXPECT_EQ(box->text(), QStringLiteral("Файл  ->\n x \n создан"));
+        EXPECT_EQ(box->text(), QStringLiteral("Файл  ->\n x \n создан ... \n Число просмотренных строк =7 "));
         EXPECT_EQ(box->standardButtons(), QMessageBox::Yes);
         EXPECT_EQ(box->icon(), QMessageBox::Information);
         box->button(QMessageBox::Yes)->click();
     });
-    dialogs.Inform("Файл  ->\n x \n создан");
+    dialogs.Inform({BatchMessageCode::Recoded, "x", 7});
 }
 
 TEST(DialogBatchUiTest, TheOverwriteQuestionAnswersYesOrNo) {
@@ -190,11 +194,11 @@ TEST(DialogBatchUiTest, TheOverwriteQuestionAnswersYesOrNo) {
             EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
             box->button(button)->click();
         });
-        EXPECT_EQ(dialogs.ConfirmOverwrite("LOG"), button == QMessageBox::Yes);
+        EXPECT_EQ(dialogs.ConfirmOverwrite({BatchMessageCode::LogExists, "LOG"}), button == QMessageBox::Yes);
     }
     // Escape never means "overwrite".
     WhenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
-    EXPECT_FALSE(dialogs.ConfirmOverwrite("LOG"));
+    EXPECT_FALSE(dialogs.ConfirmOverwrite({BatchMessageCode::LogExists, "LOG"}));
 }
 
 TEST(DialogBatchUiTest, AnEmptyNameGetsAPlainMessageBox) {
@@ -204,7 +208,29 @@ TEST(DialogBatchUiTest, AnEmptyNameGetsAPlainMessageBox) {
         EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
         box->accept();
     });
-    dialogs.ShowMessage("Выберите файл для осуществления расчета....");
+    dialogs.ShowMessage({BatchMessageCode::NoFileChosen});
+}
+
+// In English the dialogs ask and tell in English, file names untouched.
+TEST(DialogBatchUiTest, TheDialogsFollowTheLanguage) {
+    const test::LanguageScope english(Language::English);
+    DialogBatchUi dialogs(nullptr, {});
+    WhenShown<QFileDialog>([](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Choose a CLSF file"));
+        EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("CLS"));
+        dialog->reject();
+    });
+    dialogs.ChooseFile(BatchFileKind::Clsf);
+    WhenShown<QMessageBox>([](QMessageBox* box) {
+        EXPECT_EQ(box->text(), QStringLiteral("The log file\n /tmp/деталь.up.log \n already exists.\n Overwrite it?"));
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(dialogs.ConfirmOverwrite({BatchMessageCode::LogExists, "/tmp/деталь.up.log"}));
+    WhenShown<QMessageBox>([](QMessageBox* box) {
+        EXPECT_EQ(box->text(), QStringLiteral("File ->\n p.up.log \n written.\n Lines read = 12"));
+        box->button(QMessageBox::Yes)->click();
+    });
+    dialogs.Inform({BatchMessageCode::Recoded, "p.up.log", 12});
 }
 
 TEST(DialogBatchUiTest, ProgressStaysHiddenForAShortRunAndCancels) {
