@@ -222,10 +222,10 @@ TEST(DialogBatchUiTest, TheDialogsFollowTheLanguage) {
     });
     dialogs.ChooseFile(BatchFileKind::Clsf);
     WhenShown<QMessageBox>([](QMessageBox* box) {
-        EXPECT_EQ(box->text(), QStringLiteral("The log file\n /tmp/деталь.up.log \n already exists.\n Overwrite it?"));
+        EXPECT_EQ(box->text(), QStringLiteral("The log file\n детали/деталь.up.log \n already exists.\n Overwrite it?"));
         box->button(QMessageBox::No)->click();
     });
-    EXPECT_FALSE(dialogs.ConfirmOverwrite({BatchMessageCode::LogExists, "/tmp/деталь.up.log"}));
+    EXPECT_FALSE(dialogs.ConfirmOverwrite({BatchMessageCode::LogExists, "детали/деталь.up.log"}));
     WhenShown<QMessageBox>([](QMessageBox* box) {
         EXPECT_EQ(box->text(), QStringLiteral("File ->\n p.up.log \n written.\n Lines read = 12"));
         box->button(QMessageBox::Yes)->click();
