@@ -23,7 +23,7 @@ inline constexpr int kBatchIntroLineCount = 4;
 
 struct BatchMessage {
     BatchMessageCode code;
-    std::string path;
+    std::string path = {};
     std::int64_t number = 0;
 
     bool operator==(const BatchMessage&) const = default;

@@ -21,7 +21,9 @@ bool HasCyrillic(const std::string& text) {
 
 TEST(CatalogueTexts, EveryCalculatorNoteInBothLanguages) {
     for (int note = 0; note <= static_cast<int>(CalculatorNote::SphericalSingle); ++note) {
-        CalculatorLine line{static_cast<CalculatorNote>(note), "M"};
+        CalculatorLine line;
+        line.note = static_cast<CalculatorNote>(note);
+        line.machine = "M";
         line.name = "B";
         line.axes[1] = "B";
         line.axes[2] = "C";
@@ -49,7 +51,9 @@ TEST(CatalogueTexts, EveryBatchMessageInBothLanguages) {
                 EXPECT_FALSE(HasCyrillic(english)) << code << ": " << english;
             }
             // The viewer's failure line reads the same in both.
-            if (message.code != BatchMessageCode::ViewerFailed) EXPECT_NE(russian, english) << code;
+            if (message.code != BatchMessageCode::ViewerFailed) {
+                EXPECT_NE(russian, english) << code;
+            }
         }
     }
     const struct {
