@@ -5,6 +5,10 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include "calculator/report_sink.h"
+#include "calculator/windows/language.h"
+#include "messages/calculator_texts.h"
+
 namespace kinecalc {
 
 namespace {
@@ -38,12 +42,22 @@ bool WholeTextToolTip::eventFilter(QObject* watched, QEvent* event) {
 
 EditFields::EditFields(const std::array<QLineEdit*, FieldCount>& edits) : edits_(edits) {}
 
+// The free-angle marker is shown in the window's language and reads back as
+// the calculator wrote it, whichever language it was shown in.
 std::string EditFields::Text(Field field) const {
-    return edits_[static_cast<int>(field)]->text().toStdString();
+    const std::string text = edits_[static_cast<int>(field)]->text().toStdString();
+    for (const Language language : {Language::Russian, Language::English})
+        if (text == FieldText(language, kFreeAngleText)) return kFreeAngleText;
+    return text;
 }
 
 void EditFields::SetText(Field field, const std::string& text) {
-    ShowFromStart(edits_[static_cast<int>(field)], QString::fromStdString(text));
+    ShowFromStart(edits_[static_cast<int>(field)], QString::fromStdString(FieldText(CurrentLanguage(), text)));
+}
+
+void EditFields::Retranslate() {
+    for (int field = 0; field < FieldCount; ++field)
+        if (Text(static_cast<Field>(field)) == kFreeAngleText) SetText(static_cast<Field>(field), kFreeAngleText);
 }
 
 bool EditFields::AuxVisible() const { return !edits_[static_cast<int>(Field::E11)]->isHidden(); }

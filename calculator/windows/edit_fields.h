@@ -40,6 +40,8 @@ public:
     void SetText(Field field, const std::string& text) override;
     bool AuxVisible() const override;
     void SetAuxVisible(bool visible) override;
+    // Shows a free angle's marker in the language of the moment.
+    void Retranslate();
 
 private:
     std::array<QLineEdit*, FieldCount> edits_;

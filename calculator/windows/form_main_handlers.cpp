@@ -51,8 +51,10 @@ void TFormMain::StepButtonClick(int slot, int sign) {
     const std::array<QLineEdit*, 3> angles{ui->E1, ui->E2, ui->E3};
     QLineEdit* target = angles[slot];
     if (!target->isEnabled()) return;
-    ShowFromStart(target, QString::fromStdString(
-                              StepAngle(target->text().toStdString(), ui->Eincr->text().toStdString(), sign)));
+    // Read through the fields, so that a free angle's marker in either
+    // language steps as the calculator's own.
+    const Field field = static_cast<Field>(slot);
+    fields_->SetText(field, StepAngle(fields_->Text(field), ui->Eincr->text().toStdString(), sign));
 }
 
 void TFormMain::LogBatchMessage(const BatchMessage& message) { LogMessage(BatchText(CurrentLanguage(), message)); }

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QSettings>
 
+#include "calculator/windows/edit_fields.h"
 #include "calculator/windows/form_main.h"
 #include "calculator/windows/language.h"
 #include "ui_form_main.h"
@@ -63,6 +64,7 @@ void TFormMain::Retranslate() {
     TranslateLanguageMenu();
     LoadMachinePictures();
     TabControlMachineChange();
+    if (fields_) fields_->Retranslate();
     FitTextsToFonts();
 }
 

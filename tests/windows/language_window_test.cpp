@@ -241,6 +241,35 @@ TEST_F(LanguageWindowTest, TheMenuChangesTheOpenWindowsAndIsRemembered) {
     EXPECT_EQ(VisibleTexts(&message), russianMessage);
 }
 
+// A free angle at a pole shows "any" in English and "любое" in Russian,
+// follows a change of language, and steps from the same value in either.
+TEST_F(LanguageWindowTest, AFreeAngleIsShownInTheLanguage) {
+    SelectMachine(3);
+    SelectMethod(1);
+    Type(ui->E4, QStringLiteral("0"));
+    Type(ui->E5, QStringLiteral("0"));
+    Type(ui->E6, QStringLiteral("-0.5"));
+    {
+        const LanguageScope english(Language::English);
+        QTest::mouseClick(ui->BitBtnRun, Qt::LeftButton);
+        EXPECT_EQ(ui->E3->text(), QStringLiteral("any"));
+        EXPECT_EQ(ui->E33->text(), QStringLiteral("any"));
+        EXPECT_EQ(ui->E2->text(), QStringLiteral("0.00000"));
+    }
+    EXPECT_EQ(ui->E3->text(), QStringLiteral("любое"));
+    EXPECT_EQ(ui->E33->text(), QStringLiteral("любое"));
+
+    SelectMethod(0);
+    ui->E3->setText(QStringLiteral("любое"));
+    QTest::mouseClick(ui->Button5, Qt::LeftButton);
+    const QString steppedInRussian = ui->E3->text();
+    EXPECT_NE(steppedInRussian, QStringLiteral("любое"));
+    const LanguageScope english(Language::English);
+    ui->E3->setText(QStringLiteral("any"));
+    QTest::mouseClick(ui->Button5, Qt::LeftButton);
+    EXPECT_EQ(ui->E3->text(), steppedInRussian);
+}
+
 TEST(LanguageChoice, FromTheArgumentsTheSettingsAndTheLocale) {
     const struct {
         QStringList arguments;
