@@ -318,12 +318,12 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
             return;
         }
         if (status != 0) {
-            std::cerr << "kinecalc-cli check: cannot read " << arguments->file << "\n";
+            std::cerr << CannotReadText("check", arguments->file) << "\n";
             exitCode = ExitFailed;
             return;
         }
         if (csv && !csvFile.Commit(csv->Failed())) {
-            std::cerr << "kinecalc-cli check: cannot write " << arguments->angles << "\n";
+            std::cerr << CannotWriteText("check", arguments->angles) << "\n";
             exitCode = ExitFailed;
             return;
         }

@@ -213,13 +213,14 @@ void AddCompareCommand(CLI::App& app, int& exitCode) {
             return;
         }
         if (status != 0) {
-            std::cerr << "kinecalc-cli compare: cannot read "
-                      << (failed == compare::CompareFile::Clsf ? arguments->clsfFile : arguments->ncFile) << "\n";
+            std::cerr << CannotReadText("compare", failed == compare::CompareFile::Clsf ? arguments->clsfFile
+                                                                                  : arguments->ncFile)
+                      << "\n";
             exitCode = ExitFailed;
             return;
         }
         if (csv && !csvFile.Commit(csv->Failed())) {
-            std::cerr << "kinecalc-cli compare: cannot write " << arguments->pairs << "\n";
+            std::cerr << CannotWriteText("compare", arguments->pairs) << "\n";
             exitCode = ExitFailed;
             return;
         }

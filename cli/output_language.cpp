@@ -22,4 +22,12 @@ void AddLanguageOption(CLI::App& app) {
 
 Language OutputLanguage() { return chosen; }
 
+std::string CannotReadText(const char* command, const std::string& file) {
+    return std::string("kinecalc-cli ") + command + Pick(chosen, ": не удаётся прочитать ", ": cannot read ") + file;
+}
+
+std::string CannotWriteText(const char* command, const std::string& file) {
+    return std::string("kinecalc-cli ") + command + Pick(chosen, ": не удаётся записать ", ": cannot write ") + file;
+}
+
 }  // namespace kinecalc::cli

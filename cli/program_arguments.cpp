@@ -7,6 +7,7 @@
 
 #include "batch/interrupt_cleanup.h"
 #include "cli/commands.h"
+#include "cli/output_language.h"
 #include "program/path_text.h"
 
 namespace kinecalc::cli {
@@ -51,7 +52,7 @@ bool OpenCsvOutput(const char* command, const char* reader, const char* option, 
     }
     RemoveTemporaryLogOnEarlyEnd();
     if (!file.Open(path)) {
-        std::cerr << "kinecalc-cli " << command << ": cannot write " << text << "\n";
+        std::cerr << CannotWriteText(command, text) << "\n";
         exitCode = ExitFailed;
         return false;
     }

@@ -88,7 +88,7 @@ run_case("readings, no tool" 3 --machine "Trunnion A/C 650" --machine-file trunn
 run_case("readings as tips" 3 --machine "Trunnion A/C 650" --machine-file trunnion.json readings.nc point.cls --tool-length 100 --tcp on)
 
 run_case("unreadable" 1 --machine 2 absent.nc pass.cls)
-expect_equal("unreadable" "${err}" "kinecalc-cli compare: cannot read absent.nc\n")
+expect_equal("unreadable" "${err}" "kinecalc-cli compare: не удаётся прочитать absent.nc\n")
 run_case("bad tcp" 2 --machine 2 clean.nc pass.cls --tcp maybe)
 run_case("pairs over an input" 2 --machine 2 clean.nc pass.cls --pairs pass.cls)
 
@@ -133,6 +133,8 @@ Findings: 0 errors, 0 warnings, 2 notes
   line 4: note: not understood: NC: not recognised (subprogram, cycle or jump): “M98”, 1 line in all
   CLSF line 4: note: coordinate system (MSYS): CLSF: MSYS rotates the file's coordinate system: motions read as written
 ")
+run_case("unreadable in English" 1 --machine 2 absent.nc pass.cls)
+expect_equal("unreadable in English" "${err}" "kinecalc-cli compare: cannot read absent.nc\n")
 run_case("json in English" 3 --machine 2 faults.nc pass.cls --json)
 string(JSON kind GET "${out}" findings 0 kind)
 string(JSON detail GET "${out}" findings 0 detail)
