@@ -34,10 +34,16 @@ foreach(kind nc clsf)
     get_filename_component(name "${case_dir}" NAME)
     log_body("${case_dir}/expected.log" ${kind} expected)
     foreach(language ru en)
-      set(source "${WORK}/${kind}-${name}-${language}.${extension}")
+      # The name is given relative to the working folder: a cross-built
+      # program under Wine reads a Linux absolute path as one on its own drive.
+      set(source_name "${kind}-${name}-${language}.${extension}")
+      set(source "${WORK}/${source_name}")
       file(COPY_FILE "${case_dir}/source.${extension}" "${source}")
       run_program(run "${emulator}" COMMAND ${emulator} "${CLI}" recode --language ${language} --machine 0 ${option}
-                  "${source}" --yes WORKING_DIRECTORY "${WORK}" INPUT_FILE "${WORK}/no-answer.txt")
+                  "${source_name}" --yes WORKING_DIRECTORY "${WORK}" INPUT_FILE "${WORK}/no-answer.txt")
+      if(NOT EXISTS "${source}.log")
+        message(FATAL_ERROR "${kind}/${name} under --language ${language}: no log\n${run_out}\n${run_err}")
+      endif()
       log_body("${source}.log" ${kind} actual)
       if(NOT actual STREQUAL expected)
         message(FATAL_ERROR "${kind}/${name} under --language ${language}: the log differs from the golden log\n"
