@@ -82,7 +82,8 @@ FileDialogSettings FileDialogSettingsFor(Language language, BatchFileKind kind) 
                     " (*.up)|*.UP|DAT files (*.dat)|*.DAT|MPF files (*.mpf)|*.MPF|"
                     "PTP files (*.ptp)|*.PTP|Text files (*.txt)|*.TXT|All files (*.*)|*.*"};
     }
-    return {Pick(language, "Выбрать CLSF", "Choose a CLSF file"), "CLS", "CLSF files (*.cls)|*.CLS|All files (*.*)|*.*"};
+    return {Pick(language, "Выбрать CLSF", "Choose a CLSF file"), "CLS",
+            "CLSF files (*.cls)|*.CLS|All files (*.*)|*.*"};
 }
 
 }  // namespace kinecalc

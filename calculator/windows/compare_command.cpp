@@ -131,7 +131,8 @@ bool CompareWithMessages(QWidget* parent, const Machine& machine, const std::fil
     if (status == RecodeCancelled) return false;
     if (status == RecodeOutOfMemory) {
         result = compare::CompareResult();
-        QMessageBox::warning(parent, Caption(), QString::fromStdString(OutOfMemoryText(CurrentLanguage(), details.failedLine)));
+        QMessageBox::warning(parent, Caption(),
+                             QString::fromStdString(OutOfMemoryText(CurrentLanguage(), details.failedLine)));
         return false;
     }
     if (status != 0) {

@@ -52,7 +52,8 @@ public:
 
 std::vector<std::string> IntroLines() {
     std::vector<std::string> lines;
-    for (int line = 0; line < kBatchIntroLineCount; ++line) lines.push_back(Russian({BatchMessageCode::IntroLine, {}, line}));
+    for (int line = 0; line < kBatchIntroLineCount; ++line)
+        lines.push_back(Russian({BatchMessageCode::IntroLine, {}, line}));
     return lines;
 }
 

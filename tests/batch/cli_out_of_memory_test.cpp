@@ -77,7 +77,8 @@ TEST_F(CliOutOfMemory, CheckThatRunsOutOfMemoryEndsWithTheRecodersMessage) {
     WriteBytes(folder_ / "many.cls", many);
     for (const char* file : {"huge.cls", "many.cls"}) {
         SCOPED_TRACE(file);
-        CliChild child({"check", "--language", "ru", "--machine", "5", "--clsf", file}, folder_, {.addressSpace = kAddressSpace});
+        CliChild child({"check", "--language", "ru", "--machine", "5", "--clsf", file}, folder_,
+                       {.addressSpace = kAddressSpace});
         ASSERT_TRUE(child.Started());
         const int status = child.Wait();
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << child.ErrorText();
