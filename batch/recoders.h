@@ -20,8 +20,11 @@ namespace kinecalc {
 struct RecodeJobs {
     int jobs = 1;
     // Source bytes per chunk; a line longer than this is a chunk of its own.
-    // The tests make it tiny to cut every kind of state between chunks.
-    std::size_t chunkBytes = std::size_t{1} << 18;
+    // 64 KB keeps a chunk, its log and its records within a core's cache
+    // from stage to stage, and the buffers the pool keeps few pages to fault
+    // in (256 KB cost 10% more time on two cores). The tests make it tiny
+    // to cut every kind of state between chunks.
+    std::size_t chunkBytes = std::size_t{1} << 16;
 };
 
 // DefaultRecodeJobs: program/source_chunks.h.

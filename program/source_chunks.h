@@ -94,7 +94,8 @@ struct SourceChunk {
 
 // Chunks in flight at once: enough to keep every thread busy beside the
 // serial stages, and few enough that memory stays far below 64 MB whatever
-// the number of cores (a chunk and its log take about 1.5 MB).
+// the number of cores (a recoder's chunk and its log take about 0.5 MB, a
+// check's a little more).
 inline std::size_t ChunksInFlight(int jobs) {
     return static_cast<std::size_t>(std::min(4 * jobs, 24));
 }
