@@ -6,15 +6,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
+
+#include "check/block_memory.h"
 
 namespace kinecalc::check {
 
 template <typename T, std::size_t BlockSize = 65536>
 class ChunkedStore {
+    // A block's elements live in raw memory and are written by assignment.
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
 public:
     void PushBack(const T& value) {
-        if (size_ == blocks_.size() * BlockSize) blocks_.push_back(std::make_unique_for_overwrite<T[]>(BlockSize));
+        if (size_ == blocks_.size() * BlockSize) {
+            Block block(static_cast<T*>(AllocateBlock(kBlockBytes)));
+            blocks_.push_back(std::move(block));
+        }
         blocks_[size_ / BlockSize][size_ % BlockSize] = value;
         ++size_;
     }
@@ -44,9 +53,20 @@ public:
     }
 
 private:
-    std::vector<std::unique_ptr<T[]>> blocks_;
+    static constexpr std::size_t kBlockBytes = BlockSize * sizeof(T);
+    struct BlockRelease {
+        void operator()(T* block) const noexcept { FreeBlock(block, kBlockBytes); }
+    };
+    using Block = std::unique_ptr<T[], BlockRelease>;
+
+    std::vector<Block> blocks_;
     std::uint64_t size_ = 0;
     std::size_t released_ = 0;  // blocks freed from the front
 };
+
+// A store in blocks of about 2 MB, the size a huge page takes
+// (check/block_memory.h): for the per-motion data a long program fills.
+template <typename T>
+using HugeBlockStore = ChunkedStore<T, kHugePageBytes / sizeof(T)>;
 
 }  // namespace kinecalc::check

@@ -45,10 +45,10 @@ struct CheckResult {
     std::array<AxisFacts, AxisSlots> axes;
     CheckSummary summary;
     std::vector<Finding> findings;
-    ChunkedStore<PlotMotion> plot;
+    HugeBlockStore<PlotMotion> plot;
     bool hasGeometry = false;            // the machine has geometry: linear and travel are filled
     std::array<AxisFacts, 3> linear;     // X, Y, Z
-    ChunkedStore<PlotTravel> travel;     // parallel to plot
+    HugeBlockStore<PlotTravel> travel;   // parallel to plot
     std::uint64_t peakBytes = 0;  // per-motion memory held at the peak of the check
 };
 
@@ -132,8 +132,8 @@ private:
     CheckOptions options_;
     MotionSink sink_;
     SolutionChooser chooser_;
-    ChunkedStore<Kept> kept_;
-    ChunkedStore<KeptPlace> places_;
+    HugeBlockStore<Kept> kept_;
+    HugeBlockStore<KeptPlace> places_;
 };
 
 // The tool's tilt from +k in degrees, for the plot.

@@ -146,7 +146,7 @@ private:
     PathCost nextCost_[CandidateCapacity];  // kept here: a local array would be cleared on every motion
     int previousCount_ = 1;
     std::uint64_t motions_ = 0;
-    ChunkedStore<Links, 16384> links_;
+    HugeBlockStore<Links> links_;
     ChunkedStore<std::uint8_t> chosen_;
 };
 

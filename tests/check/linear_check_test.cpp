@@ -205,7 +205,9 @@ TEST(LinearMemory, SecondWalkFreesTheKeptMotions) {
     ASSERT_NE(machine, nullptr);
     const CheckModel model(*machine);
     VectorCheck check(model, {});
-    constexpr std::uint64_t kMotions = 2 * 65536;  // two blocks of every store
+    // Several blocks of every store (2 MB each, 65,536 kept motions to
+    // 131,072 links), so that a last block partly filled weighs little.
+    constexpr std::uint64_t kMotions = 4 * 65536;
     const Vector tilted = machine->Forward({-20, 0, 30}).vector;
     for (std::uint64_t m = 0; m < kMotions; ++m)
         check.Add(m + 1, tilted, MotionType::Feed, {static_cast<double>(m % 100), 0, 0}, 1000);
