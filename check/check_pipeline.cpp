@@ -43,7 +43,7 @@ struct PooledCheckChunk : CheckChunk {
 struct PooledRange {
     std::uint64_t first = 0;
     std::uint64_t end = 0;
-    std::vector<InverseResult> inverse;
+    std::vector<SolvedAhead> ahead;
     void Reset(std::size_t) {}
 };
 
@@ -160,12 +160,12 @@ void RunRangesInOrder(std::uint64_t count, std::uint64_t range, int threads, con
     };
     const auto solveStage = [&](Range r) {
         const PipelineStage stage;
-        solve(r->first, r->end, r->inverse);
+        solve(r->first, r->end, r->ahead);
         return r;
     };
     const auto takeStage = [&](Range r) {
         const PipelineStage stage;
-        take(r->first, r->end, r->inverse);
+        take(r->first, r->end, r->ahead);
         pool.Give(r);
     };
     using oneapi::tbb::filter_mode;

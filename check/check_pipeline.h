@@ -15,6 +15,7 @@
 
 #include "check/findings.h"
 #include "check/linear_check.h"
+#include "check/solution_choice.h"
 #include "engine/machine.h"
 #include "program/clsf_reader.h"
 #include "program/line_reader.h"
@@ -44,9 +45,10 @@ struct CheckChunk {
     std::vector<NcBlockScan> blocks;
     std::vector<ClsfScan> statements;
     std::vector<ChunkMotion> motions;
-    // CLSF: each motion's InverseKeeping, solved ahead (kept in the chunk
-    // from run to run: only a vector with a direction has one).
-    std::vector<InverseResult> inverse;
+    // CLSF: each motion's InverseKeeping and, where they need nothing of the
+    // motion before, its candidates, made ahead (kept in the chunk from run
+    // to run: only a vector with a direction has them).
+    std::vector<SolvedAhead> ahead;
     std::uint64_t failedLine = 0;  // memory ran out copying this line (from 1)
 
     std::size_t Lines() const { return lineEnds.size(); }
@@ -84,10 +86,10 @@ std::uint64_t RunCheckPipeline(LineReader& reader, int threads, std::size_t chun
                                std::vector<std::uint64_t>* indexOffsets, std::uint64_t indexStep,
                                const CheckStages& stages);
 
-// Motions [0, count) in ranges of `range`: solve(first, end, inverse) on any
-// thread, then take(first, end, inverse) in order, inverse holding what
-// solve left for the range.
-using RangeStage = std::function<void(std::uint64_t first, std::uint64_t end, std::vector<InverseResult>& inverse)>;
+// Motions [0, count) in ranges of `range`: solve(first, end, ahead) on any
+// thread, then take(first, end, ahead) in order, ahead holding what solve
+// left for the range.
+using RangeStage = std::function<void(std::uint64_t first, std::uint64_t end, std::vector<SolvedAhead>& ahead)>;
 void RunRangesInOrder(std::uint64_t count, std::uint64_t range, int threads, const RangeStage& solve,
                       const RangeStage& take);
 #endif

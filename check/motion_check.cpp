@@ -87,7 +87,7 @@ VectorCheck::VectorCheck(const CheckModel& model, const CheckOptions& options, M
     : model_(model), options_(options), sink_(std::move(sink)), chooser_(model, options) {}
 
 void VectorCheck::Add(std::uint64_t line, const Vector& vector, MotionType type, const Vec3& point, double feed,
-                      const InverseResult* ahead) {
+                      const SolvedAhead* ahead) {
     kept_.PushBack({(line & ~kRapidBit) | (type == MotionType::Rapid ? kRapidBit : 0), vector});
     if (model_.geometry == nullptr) {
         chooser_.Add(vector, type, nullptr, ahead);
@@ -110,7 +110,7 @@ CheckResult VectorCheck::Finish() {
     // order, so the chosen index names the same exact angles.
     FindingTracker tracker(model_, options_, false);
     CandidateGenerator generator(model_, options_.start);
-    const auto walk = [&](std::uint64_t m, const InverseResult* ahead) {
+    const auto walk = [&](std::uint64_t m, const SolvedAhead* ahead) {
         const Kept& motion = kept_[m];
         const std::uint64_t line = motion.lineAndType & ~kRapidBit;
         const MotionType type = (motion.lineAndType & kRapidBit) != 0 ? MotionType::Rapid : MotionType::Feed;
@@ -148,19 +148,23 @@ CheckResult VectorCheck::Finish() {
         for (std::uint64_t m = 0; m < kept_.Size(); ++m) walk(m, nullptr);
     } else {
 #ifdef KINECALC_HAVE_TBB
-        // The machine's answers for the kept vectors on every thread, the
-        // walk itself in order.
-        const auto solve = [this](std::uint64_t first, std::uint64_t end, std::vector<InverseResult>& inverse) {
-            if (inverse.size() < end - first) inverse.resize(end - first);
+        // The machine's answers for the kept vectors, and the candidates
+        // wherever they need nothing of the motion before, on every thread;
+        // the walk itself in order.
+        const CandidateMaker maker(model_);
+        const auto solve = [&](std::uint64_t first, std::uint64_t end, std::vector<SolvedAhead>& ahead) {
+            if (ahead.size() < end - first) ahead.resize(end - first);
             for (std::uint64_t m = first; m < end; ++m) {
-                if (IsDegenerate(kept_[m].vector)) continue;
-                const InverseResult solved = model_.machine.Inverse(kept_[m].vector);
-                CopySolved(solved, inverse[m - first]);
+                const Vector& vector = kept_[m].vector;
+                if (IsDegenerate(vector)) continue;
+                SolvedAhead& solved = ahead[m - first];
+                CopySolved(model_.machine.Inverse(vector), solved.inverse);
+                maker.MakeAhead(vector, solved.inverse, chooser_.FirstReached(m), solved.made);
             }
         };
-        const auto take = [&](std::uint64_t first, std::uint64_t end, std::vector<InverseResult>& inverse) {
+        const auto take = [&](std::uint64_t first, std::uint64_t end, std::vector<SolvedAhead>& ahead) {
             for (std::uint64_t m = first; m < end; ++m)
-                walk(m, IsDegenerate(kept_[m].vector) ? nullptr : &inverse[m - first]);
+                walk(m, IsDegenerate(kept_[m].vector) ? nullptr : &ahead[m - first]);
         };
         RunRangesInOrder(kept_.Size(), kWalkRange, threads, solve, take);
 #endif

@@ -255,21 +255,24 @@ int CheckClsfFile(const Machine& machine, const std::filesystem::path& path, con
             }
         };
         // The kept angles matter only at a pole, where the check solves
-        // again with the motion before's (CandidateGenerator::Next).
+        // again with the motion before's (CandidateGenerator::Next); the
+        // candidates are made here wherever they need nothing of it.
+        const CandidateMaker maker(model);
         stages.solve = [&](CheckChunk& chunk) {
-            if (chunk.inverse.size() < chunk.motions.size()) chunk.inverse.resize(chunk.motions.size());
+            if (chunk.ahead.size() < chunk.motions.size()) chunk.ahead.resize(chunk.motions.size());
             for (std::size_t m = 0; m < chunk.motions.size(); ++m) {
                 const Vector& vector = chunk.motions[m].vector;
                 if (IsDegenerate(vector)) continue;
-                const InverseResult solved = machine.InverseKeeping(vector, {0, 0, 0});
-                CopySolved(solved, chunk.inverse[m]);
+                SolvedAhead& ahead = chunk.ahead[m];
+                CopySolved(machine.InverseKeeping(vector, {0, 0, 0}), ahead.inverse);
+                maker.MakeAhead(vector, ahead.inverse, ahead.inverse.deviation <= ReachedDegrees, ahead.made);
             }
         };
         stages.take = [&](CheckChunk& chunk) {
             for (std::size_t m = 0; m < chunk.motions.size(); ++m) {
                 const ChunkMotion& motion = chunk.motions[m];
                 check.Add(motion.line, motion.vector, motion.type, motion.move.point, motion.move.feed,
-                          IsDegenerate(motion.vector) ? nullptr : &chunk.inverse[m]);
+                          IsDegenerate(motion.vector) ? nullptr : &chunk.ahead[m]);
             }
         };
         const int status = ForEachChunk(path, progress, index, details, options, stages);

@@ -26,13 +26,14 @@ double Dot(const Vector& a, const Vector& b) { return a[0] * b[0] + a[1] * b[1] 
 // nearest each angle the axis had at the motion before, so the angles
 // follow the program instead of starting from the lowest turn.
 int TurnsWithin(double value, const AxisFacts& axis, const Candidate* before, int beforeCount, int slot,
-                double* out, bool& inside) {
+                double* out, bool& inside, bool& followed) {
     const double low = std::ceil((axis.min - Eps - value) / kFullTurn);
     const double high = std::floor((axis.max + Eps - value) / kFullTurn);
     int count = 0;
     if (high - low < kMaxTurnsPerAxis) {
         for (double k = low; k <= high; ++k) out[count++] = value + k * kFullTurn;
     } else {
+        followed = true;
         for (int p = 0; p < beforeCount && count < kMaxTurnsPerAxis; ++p) {
             const double k = std::clamp(std::round((before[p].pose[slot] - value) / kFullTurn), low, high);
             const double turned = value + k * kFullTurn;
@@ -58,14 +59,12 @@ bool WholeTurnsApart(const double* a, const double* b, int axes) {
 
 }  // namespace
 
-CandidateGenerator::CandidateGenerator(const CheckModel& model, const Pose& start)
-    : model_(model), reachedCosine_(std::cos(ReachedDegrees * kDegreesToRadians)) {
-    previous_[0] = {start, true, true};
-}
+CandidateMaker::CandidateMaker(const CheckModel& model)
+    : model_(model), reachedCosine_(std::cos(ReachedDegrees * kDegreesToRadians)) {}
 
-void CandidateGenerator::Add(const Pose& pose, bool inLimits, bool reaches) {
-    Candidate* list = inLimits ? current_ : outside_;
-    int& count = inLimits ? currentCount_ : outsideCount_;
+void CandidateMaker::Add(const Pose& pose, bool inLimits, bool reaches, Lists& lists) const {
+    Candidate* list = inLimits ? lists.current : lists.outside;
+    int& count = inLimits ? lists.currentCount : lists.outsideCount;
     for (int c = 0; c < count; ++c) {
         bool same = true;
         for (int n = 0; n < model_.presentCount && same; ++n) {
@@ -81,22 +80,27 @@ void CandidateGenerator::Add(const Pose& pose, bool inLimits, bool reaches) {
 // rounded k) is reached with the free axis kept about as well as with the
 // angle a solver gives it: the kept angle is a candidate too, so the free
 // axis does not turn for a tilt the machine hardly makes.
-void CandidateGenerator::AddKept(const Pose& solution, int freeSlot, const Vector& wanted) {
-    for (int p = 0; p < previousCount_; ++p) {
+void CandidateMaker::AddKept(const Pose& solution, int freeSlot, const Vector& wanted, const Candidate* before,
+                             int beforeCount, Lists& lists) const {
+    for (int p = 0; p < beforeCount; ++p) {
         Pose pose = solution;
-        pose[freeSlot] = previous_[p].pose[freeSlot];
+        pose[freeSlot] = before[p].pose[freeSlot];
         if (pose[freeSlot] == solution[freeSlot]) continue;
         const Vector v = model_.Forward(pose);
-        if (Dot(v, wanted) >= reachedCosine_ * std::sqrt(Dot(v, v))) AddTurns(pose, freeSlot, true);
+        if (Dot(v, wanted) >= reachedCosine_ * std::sqrt(Dot(v, v)))
+            AddTurns(pose, freeSlot, true, before, beforeCount, lists);
     }
 }
 
 // Every combination of the whole turns of each present axis; fixedSlot (the
-// free axis at a pole) keeps its angle as it is.
-void CandidateGenerator::AddTurns(const Pose& solution, int fixedSlot, bool reaches) {
+// free axis at a pole) keeps its angle as it is. Returns whether an axis's
+// turns followed the motion before's.
+bool CandidateMaker::AddTurns(const Pose& solution, int fixedSlot, bool reaches, const Candidate* before,
+                              int beforeCount, Lists& lists) const {
     double turns[AxisSlots][kMaxTurnsPerAxis];
     int counts[AxisSlots] = {1, 1, 1};
     bool inside[AxisSlots] = {true, true, true};
+    bool followed = false;
     for (int slot = 0; slot < AxisSlots; ++slot) turns[slot][0] = solution[slot];
     for (int n = 0; n < model_.presentCount; ++n) {
         const int slot = model_.presentSlots[n];
@@ -104,53 +108,20 @@ void CandidateGenerator::AddTurns(const Pose& solution, int fixedSlot, bool reac
             inside[slot] = model_.InLimits(slot, solution[slot]);
             continue;
         }
-        counts[slot] = TurnsWithin(solution[slot], model_.axes[slot], previous_, previousCount_, slot, turns[slot],
-                                   inside[slot]);
+        counts[slot] = TurnsWithin(solution[slot], model_.axes[slot], before, beforeCount, slot, turns[slot],
+                                   inside[slot], followed);
     }
     const bool inLimits = reaches && inside[0] && inside[1] && inside[2];
     for (int a = 0; a < counts[0]; ++a)
         for (int b = 0; b < counts[1]; ++b)
-            for (int c = 0; c < counts[2]; ++c) Add({turns[0][a], turns[1][b], turns[2][c]}, inLimits, reaches);
+            for (int c = 0; c < counts[2]; ++c) Add({turns[0][a], turns[1][b], turns[2][c]}, inLimits, reaches, lists);
+    return followed;
 }
 
-const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vector& solved,
-                                          const InverseResult* ahead) {
-    if (IsDegenerate(vector)) {
-        solved = model_.Forward(previous_[0].pose);
-        unreachable_ = false;
-        count = previousCount_;
-        return previous_;
-    }
-    // A solver may hand back angles that point elsewhere (a vector out of the
-    // machine's reach is solved as a nearby one): those take part only as
-    // the angles of an unreachable motion. Every solution points the same
-    // way, unless the first misses, so the first alone is tried first; the
-    // machine has measured how far off it points already. Away from a pole
-    // the kept angles change nothing in the machine's answer.
-    if (ahead != nullptr && ahead->freeSlot < 0)
-        return Generate(vector, *ahead, ahead->deviation <= ReachedDegrees, count, solved);
-    const InverseResult inverse = model_.machine.InverseKeeping(vector, previous_[0].pose);
-    return Generate(vector, inverse, inverse.deviation <= ReachedDegrees, count, solved);
-}
-
-const Candidate* CandidateGenerator::Again(const Vector& vector, bool firstReached, int& count, Vector& solved,
-                                           const InverseResult* ahead) {
-    if (IsDegenerate(vector)) return Next(vector, count, solved);
-    if (ahead != nullptr) {
-        if (ahead->freeSlot >= 0) return Next(vector, count, solved);  // the kept angle goes in
-        return Generate(vector, *ahead, firstReached, count, solved);
-    }
-    const InverseResult inverse = model_.machine.Inverse(vector);
-    if (inverse.freeSlot >= 0) return Next(vector, count, solved);
-    return Generate(vector, inverse, firstReached, count, solved);
-}
-
-const Candidate* CandidateGenerator::Generate(const Vector& vector, const InverseResult& inverse, bool firstReaches,
-                                              int& count, Vector& solved) {
-    firstReached_ = firstReaches;
-    solved = inverse.solvedVector;
-    currentCount_ = 0;
-    outsideCount_ = 0;
+bool CandidateMaker::Make(const Vector& vector, const InverseResult& inverse, bool firstReaches,
+                          const Candidate* before, int beforeCount, Lists& lists) const {
+    lists.currentCount = 0;
+    lists.outsideCount = 0;
     // Needed only near a pole or where the first solution misses.
     Vector wanted{};
     bool haveWanted = false;
@@ -166,7 +137,7 @@ const Candidate* CandidateGenerator::Generate(const Vector& vector, const Invers
     int freeSlot = inverse.freeSlot;
     int nearPole = -1;
     if (!model_.poles.empty()) {
-        const Vector unit = UnitVector(solved);
+        const Vector unit = UnitVector(inverse.solvedVector);
         for (std::size_t p = 0; p < model_.poles.size(); ++p) {
             const double cosine = Dot(unit, model_.poles[p].direction);
             if (freeSlot < 0 && 1.0 - cosine <= kAtPole) freeSlot = model_.poles[p].freeSlot;
@@ -174,6 +145,13 @@ const Candidate* CandidateGenerator::Generate(const Vector& vector, const Invers
         }
     }
     const int solutionCount = inverse.count;
+    if (solutionCount == 0) {
+        // A machine without axes stands still.
+        if (before == nullptr) return true;
+        Add(before[0].pose, true, true, lists);
+        return true;
+    }
+    bool needed = freeSlot >= 0;
     for (int s = 0; s < solutionCount; ++s) {
         const Pose& solution = inverse.solutions[s].angles;
         bool reaches = firstReaches;
@@ -182,27 +160,96 @@ const Candidate* CandidateGenerator::Generate(const Vector& vector, const Invers
             reaches = Dot(v, wantedVector()) >= reachedCosine_ * std::sqrt(Dot(v, v));
         }
         if (freeSlot < 0) {
-            AddTurns(solution, -1, reaches);
-            if (nearPole >= 0 && reaches) AddKept(solution, model_.poles[nearPole].freeSlot, wantedVector());
+            needed = AddTurns(solution, -1, reaches, before, beforeCount, lists) || needed;
+            if (nearPole >= 0 && reaches) {
+                needed = true;
+                AddKept(solution, model_.poles[nearPole].freeSlot, wantedVector(), before, beforeCount, lists);
+            }
             continue;
         }
-        for (int p = 0; p < previousCount_; ++p) {
+        for (int p = 0; p < beforeCount; ++p) {
             Pose pose = solution;
-            pose[freeSlot] = previous_[p].pose[freeSlot];
-            AddTurns(pose, freeSlot, reaches);
+            pose[freeSlot] = before[p].pose[freeSlot];
+            AddTurns(pose, freeSlot, reaches, before, beforeCount, lists);
         }
     }
-    if (solutionCount == 0) Add(previous_[0].pose, true, true);  // a machine without axes stands still
+    return needed;
+}
 
-    unreachable_ = currentCount_ == 0;
-    if (unreachable_) {
-        for (int c = 0; c < outsideCount_; ++c) current_[c] = outside_[c];
-        currentCount_ = outsideCount_;
+void CandidateMaker::MakeAhead(const Vector& vector, const InverseResult& inverse, bool firstReaches,
+                               MadeCandidates& made) const {
+    Lists lists;
+    made.valid = !Make(vector, inverse, firstReaches, nullptr, 0, lists);
+    if (!made.valid) return;
+    made.unreachable = lists.currentCount == 0;
+    const Candidate* from = made.unreachable ? lists.outside : lists.current;
+    made.count = made.unreachable ? lists.outsideCount : lists.currentCount;
+    for (int c = 0; c < made.count; ++c) made.candidates[c] = from[c];
+    made.firstReached = firstReaches;
+    made.solved = inverse.solvedVector;
+}
+
+CandidateGenerator::CandidateGenerator(const CheckModel& model, const Pose& start) : model_(model), maker_(model) {
+    previous_[0] = {start, true, true};
+}
+
+const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vector& solved, const SolvedAhead* ahead) {
+    if (IsDegenerate(vector)) {
+        solved = model_.Forward(previous_[0].pose);
+        unreachable_ = false;
+        count = previousCount_;
+        return previous_;
     }
-    for (int c = 0; c < currentCount_; ++c) previous_[c] = current_[c];
-    previousCount_ = currentCount_;
-    count = currentCount_;
-    return current_;
+    // A solver may hand back angles that point elsewhere (a vector out of the
+    // machine's reach is solved as a nearby one): those take part only as
+    // the angles of an unreachable motion. Every solution points the same
+    // way, unless the first misses, so the first alone is tried first; the
+    // machine has measured how far off it points already. Away from a pole
+    // the kept angles change nothing in the machine's answer.
+    if (ahead != nullptr && ahead->inverse.freeSlot < 0) {
+        if (ahead->made.valid) return Adopt(ahead->made, count, solved);
+        return Generate(vector, ahead->inverse, ahead->inverse.deviation <= ReachedDegrees, count, solved);
+    }
+    const InverseResult inverse = model_.machine.InverseKeeping(vector, previous_[0].pose);
+    return Generate(vector, inverse, inverse.deviation <= ReachedDegrees, count, solved);
+}
+
+const Candidate* CandidateGenerator::Again(const Vector& vector, bool firstReached, int& count, Vector& solved,
+                                           const SolvedAhead* ahead) {
+    if (IsDegenerate(vector)) return Next(vector, count, solved);
+    if (ahead != nullptr) {
+        if (ahead->inverse.freeSlot >= 0) return Next(vector, count, solved);  // the kept angle goes in
+        if (ahead->made.valid) return Adopt(ahead->made, count, solved);
+        return Generate(vector, ahead->inverse, firstReached, count, solved);
+    }
+    const InverseResult inverse = model_.machine.Inverse(vector);
+    if (inverse.freeSlot >= 0) return Next(vector, count, solved);
+    return Generate(vector, inverse, firstReached, count, solved);
+}
+
+const Candidate* CandidateGenerator::Generate(const Vector& vector, const InverseResult& inverse, bool firstReaches,
+                                              int& count, Vector& solved) {
+    firstReached_ = firstReaches;
+    solved = inverse.solvedVector;
+    maker_.Make(vector, inverse, firstReaches, previous_, previousCount_, lists_);
+    unreachable_ = lists_.currentCount == 0;
+    if (unreachable_) {
+        for (int c = 0; c < lists_.outsideCount; ++c) lists_.current[c] = lists_.outside[c];
+        lists_.currentCount = lists_.outsideCount;
+    }
+    for (int c = 0; c < lists_.currentCount; ++c) previous_[c] = lists_.current[c];
+    previousCount_ = lists_.currentCount;
+    count = lists_.currentCount;
+    return lists_.current;
+}
+
+const Candidate* CandidateGenerator::Adopt(const MadeCandidates& made, int& count, Vector& solved) {
+    firstReached_ = made.firstReached;
+    solved = made.solved;
+    unreachable_ = made.unreachable;
+    for (int c = 0; c < made.count; ++c) lists_.current[c] = previous_[c] = made.candidates[c];
+    lists_.currentCount = previousCount_ = count = made.count;
+    return lists_.current;
 }
 
 SolutionChooser::SolutionChooser(const CheckModel& model, const CheckOptions& options)
@@ -252,7 +299,7 @@ void ChooseWaysIn(const double (*to)[AxisSlots], int count, const double (*from)
     }
 }
 
-void SolutionChooser::Add(const Vector& vector, MotionType type, const Vec3* tip, const InverseResult* ahead) {
+void SolutionChooser::Add(const Vector& vector, MotionType type, const Vec3* tip, const SolvedAhead* ahead) {
     int count = 0;
     Vector solved;
     const Candidate* candidates = generator_.Next(vector, count, solved, ahead);

@@ -42,6 +42,63 @@ struct Candidate {
     bool reaches;   // points the tool along the vector
 };
 
+// A motion's candidates made on another thread ahead of the serial walk,
+// where they depend on nothing before the motion (CandidateMaker::MakeAhead).
+struct MadeCandidates {
+    bool valid = false;  // false: the walk makes them in order
+    bool unreachable = false;
+    bool firstReached = true;
+    int count = 0;
+    Vector solved{};
+    Candidate candidates[CandidateCapacity];
+};
+
+// What a motion's parallel stage leaves for the serial walk: the machine's
+// answer, and the candidates where they could be made there.
+struct SolvedAhead {
+    InverseResult inverse;
+    MadeCandidates made;
+};
+
+// Makes one motion's candidates from the machine's answer and the candidates
+// of the motion before. It holds nothing that changes, so any thread may use
+// one, and the same inputs always make the same candidates.
+class CandidateMaker {
+public:
+    explicit CandidateMaker(const CheckModel& model);
+
+    // The candidates, those within the limits and the others apart.
+    struct Lists {
+        Candidate current[CandidateCapacity];
+        int currentCount = 0;
+        Candidate outside[CandidateCapacity];
+        int outsideCount = 0;
+    };
+
+    // Fills lists from the motion before's candidates (before, beforeCount).
+    // Returns whether they were needed: at a pole (the kept angle), near one
+    // (the kept angle as a candidate), for a machine without solution, or
+    // where an axis travels more turns than are kept (the turn nearest the
+    // one before). With before null nothing of it is read; the lists are
+    // then of no use when this returns true.
+    bool Make(const Vector& vector, const InverseResult& inverse, bool firstReaches, const Candidate* before,
+              int beforeCount, Lists& lists) const;
+
+    // The candidates of a motion that needs nothing of the motion before,
+    // made as CandidateGenerator makes them; made.valid false where it would.
+    void MakeAhead(const Vector& vector, const InverseResult& inverse, bool firstReaches, MadeCandidates& made) const;
+
+private:
+    bool AddTurns(const Pose& solution, int fixedSlot, bool reaches, const Candidate* before, int beforeCount,
+                  Lists& lists) const;
+    void AddKept(const Pose& solution, int freeSlot, const Vector& wanted, const Candidate* before, int beforeCount,
+                 Lists& lists) const;
+    void Add(const Pose& pose, bool inLimits, bool reaches, Lists& lists) const;
+
+    const CheckModel& model_;
+    double reachedCosine_;
+};
+
 // The candidates of each motion in turn. At a pole the free axis may stand
 // anywhere: its candidates keep the angle each candidate of the motion
 // before had, instead of the arbitrary one a solver gives there. The same
@@ -57,15 +114,17 @@ public:
     // ahead: the machine's InverseKeeping of the vector, solved beforehand on
     // another thread with any kept angles; taken as it is unless the vector
     // is at a pole, where only the motion before knows the angle to keep.
-    const Candidate* Next(const Vector& vector, int& count, Vector& solved, const InverseResult* ahead = nullptr);
+    // Its candidates, where made there, are taken as they are.
+    const Candidate* Next(const Vector& vector, int& count, Vector& solved, const SolvedAhead* ahead = nullptr);
 
     // The same for a motion met before, told whether the machine's first
     // solution reached the vector then (LastFirstReached): unless the vector
     // is at a pole, the machine's plain solver gives the same solutions, and
     // the forward calculation that measured how far off they point is spared.
-    // ahead: the machine's Inverse of the vector, solved beforehand.
+    // ahead: the machine's Inverse of the vector, solved beforehand, and the
+    // candidates made from it with firstReached where they could be.
     const Candidate* Again(const Vector& vector, bool firstReached, int& count, Vector& solved,
-                           const InverseResult* ahead = nullptr);
+                           const SolvedAhead* ahead = nullptr);
 
     // True when the last motion had no candidate within the limits.
     bool LastUnreachable() const { return unreachable_; }
@@ -73,22 +132,17 @@ public:
     bool LastFirstReached() const { return firstReached_; }
 
 private:
-    void AddTurns(const Pose& solution, int fixedSlot, bool reaches);
-    void AddKept(const Pose& solution, int freeSlot, const Vector& wanted);
-    void Add(const Pose& pose, bool inLimits, bool reaches);
     const Candidate* Generate(const Vector& vector, const InverseResult& inverse, bool firstReaches, int& count,
                               Vector& solved);
+    const Candidate* Adopt(const MadeCandidates& made, int& count, Vector& solved);
 
     const CheckModel& model_;
+    CandidateMaker maker_;
     Candidate previous_[CandidateCapacity];
     int previousCount_ = 1;
-    Candidate current_[CandidateCapacity];
-    int currentCount_ = 0;
-    Candidate outside_[CandidateCapacity];
-    int outsideCount_ = 0;
+    CandidateMaker::Lists lists_;
     bool unreachable_ = false;
     bool firstReached_ = true;
-    double reachedCosine_;
 };
 
 // What a way through the candidates costs; less is better, field by field.
@@ -115,7 +169,7 @@ public:
     // outside its travel counts as outside the limits.
     // ahead as for CandidateGenerator::Next.
     void Add(const Vector& vector, MotionType type = MotionType::Feed, const Vec3* tip = nullptr,
-             const InverseResult* ahead = nullptr);
+             const SolvedAhead* ahead = nullptr);
 
     // Ends the forward pass: the index of the chosen candidate of every motion,
     // found by walking the back links; the links are released.

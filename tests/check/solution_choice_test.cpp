@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <random>
 
+#include "check/check_pipeline.h"
 #include "check/solution_choice.h"
 #include "check_test_support.h"
 
@@ -121,6 +123,61 @@ TEST(SolutionChoice, AtThePoleTheFreeAxisStaysWhereItWas) {
     EXPECT_EQ(FindingTexts(result), (std::vector<std::string>{"pole@2 C"}));
     EXPECT_NEAR(recorded[1].pose[2], 30, kAngle);
     EXPECT_NEAR(result.findings[0].value, 0, kAngle);
+}
+
+// Candidates made ahead on a worker (from the answer solved with any kept
+// angles) are exactly those the walk makes in order, wherever they are
+// made; at a pole, near one, and for an axis of many turns they are not.
+TEST(CandidatesMadeAhead, AreThoseMadeInOrderOrLeftToTheWalk) {
+    const testing::LimitedMachine manyTurns(testing::kAcTable, -120, 30, 0, 0, -99999, 99999);
+    struct Case {
+        const Machine& machine;
+        bool someMade;  // false: every motion's candidates follow the motion before
+        bool poleAtK;   // +k is a pole of the turn axis
+    };
+    const Case cases[] = {{BuiltInMachine(testing::kAcTable), true, true},
+                          {BuiltInMachine(testing::kNutating), true, true},
+                          {BuiltInMachine(9), true, false},
+                          {BuiltInMachine(14), true, false},
+                          {manyTurns, false, true}};
+    std::mt19937_64 random(1217);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    for (const Case& c : cases) {
+        const CheckModel model(c.machine);
+        const CandidateMaker maker(model);
+        CandidateGenerator generator(model, {-10, 0, 20});
+        int made = 0, atPole = 0;
+        for (int m = 0; m < 3000; ++m) {
+            // Random directions, the pole itself, a hair off it, and beyond
+            // the head's reach.
+            Vector v = UnitVector({unit(random), unit(random), unit(random)});
+            if (m % 7 == 0) v = {0, 0, 1};
+            if (m % 11 == 0) v = UnitVector({1e-5, 0, 1});
+            SolvedAhead ahead;
+            CopySolved(c.machine.InverseKeeping(v, {0, 0, 0}), ahead.inverse);
+            maker.MakeAhead(v, ahead.inverse, ahead.inverse.deviation <= ReachedDegrees, ahead.made);
+            int count = 0;
+            Vector solved;
+            const Candidate* list = generator.Next(v, count, solved);
+            if (m % 7 == 0) atPole += ahead.made.valid ? 0 : 1;
+            if (!ahead.made.valid) continue;
+            ++made;
+            ASSERT_EQ(ahead.made.count, count) << c.machine.Name() << " motion " << m;
+            for (int k = 0; k < count; ++k) {
+                ASSERT_EQ(std::memcmp(&ahead.made.candidates[k].pose, &list[k].pose, sizeof(Pose)), 0)
+                    << c.machine.Name() << " motion " << m << " candidate " << k;
+                ASSERT_EQ(ahead.made.candidates[k].inLimits, list[k].inLimits);
+                ASSERT_EQ(ahead.made.candidates[k].reaches, list[k].reaches);
+            }
+            ASSERT_EQ(std::memcmp(&ahead.made.solved, &solved, sizeof solved), 0) << c.machine.Name();
+            ASSERT_EQ(ahead.made.unreachable, generator.LastUnreachable());
+            ASSERT_EQ(ahead.made.firstReached, generator.LastFirstReached());
+        }
+        EXPECT_EQ(made > 1000, c.someMade) << c.machine.Name() << ": " << made << " made ahead";
+        if (c.poleAtK) {
+            EXPECT_EQ(atPole, 3000 / 7 + 1) << c.machine.Name();
+        }
+    }
 }
 
 // ---- Random programs against every path --------------------------------
