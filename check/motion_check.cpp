@@ -120,7 +120,7 @@ CheckResult VectorCheck::Finish() {
         const Candidate& chosen = candidates[chooser_.Chosen(m)];
         const Pose& pose = chosen.pose;
         const bool reachable = !generator.LastUnreachable();
-        const Vector reached = model_.Forward(pose);
+        const Vector reached = ahead != nullptr && ahead->made.valid ? ahead->reached : model_.Forward(pose);
         const double missed = chosen.reaches ? 0.0 : MissedDegrees(motion.vector, reached);
         tracker.Add(line, pose, reached, type, reachable, missed, IsDegenerate(motion.vector));
         // The findings tell how far outside the travel an unreachable motion
@@ -160,6 +160,8 @@ CheckResult VectorCheck::Finish() {
                 SolvedAhead& solved = ahead[m - first];
                 CopySolved(model_.machine.Inverse(vector), solved.inverse);
                 maker.MakeAhead(vector, solved.inverse, chooser_.FirstReached(m), solved.made);
+                if (solved.made.valid)
+                    solved.reached = model_.Forward(solved.made.candidates[chooser_.Chosen(m)].pose);
             }
         };
         const auto take = [&](std::uint64_t first, std::uint64_t end, std::vector<SolvedAhead>& ahead) {

@@ -54,10 +54,12 @@ struct MadeCandidates {
 };
 
 // What a motion's parallel stage leaves for the serial walk: the machine's
-// answer, and the candidates where they could be made there.
+// answer, and the candidates where they could be made there; in the second
+// walk, where they were, also where the chosen one points the tool.
 struct SolvedAhead {
     InverseResult inverse;
     MadeCandidates made;
+    Vector reached{};
 };
 
 // Makes one motion's candidates from the machine's answer and the candidates
