@@ -151,7 +151,10 @@ bool CandidateMaker::Make(const Vector& vector, const InverseResult& inverse, bo
         Add(before[0].pose, true, true, lists);
         return true;
     }
+    // Made ahead (no motion before), the candidates are of no use once they
+    // turn out to need it: the rest of the work is not done.
     bool needed = freeSlot >= 0;
+    if (needed && before == nullptr) return true;
     for (int s = 0; s < solutionCount; ++s) {
         const Pose& solution = inverse.solutions[s].angles;
         bool reaches = firstReaches;
@@ -165,6 +168,7 @@ bool CandidateMaker::Make(const Vector& vector, const InverseResult& inverse, bo
                 needed = true;
                 AddKept(solution, model_.poles[nearPole].freeSlot, wantedVector(), before, beforeCount, lists);
             }
+            if (needed && before == nullptr) return true;
             continue;
         }
         for (int p = 0; p < beforeCount; ++p) {
@@ -243,13 +247,15 @@ const Candidate* CandidateGenerator::Generate(const Vector& vector, const Invers
     return lists_.current;
 }
 
+// The candidates become the motion before's, as Generate leaves them, and
+// are handed out from there.
 const Candidate* CandidateGenerator::Adopt(const MadeCandidates& made, int& count, Vector& solved) {
     firstReached_ = made.firstReached;
     solved = made.solved;
     unreachable_ = made.unreachable;
-    for (int c = 0; c < made.count; ++c) lists_.current[c] = previous_[c] = made.candidates[c];
-    lists_.currentCount = previousCount_ = count = made.count;
-    return lists_.current;
+    for (int c = 0; c < made.count; ++c) previous_[c] = made.candidates[c];
+    previousCount_ = count = made.count;
+    return previous_;
 }
 
 SolutionChooser::SolutionChooser(const CheckModel& model, const CheckOptions& options)
