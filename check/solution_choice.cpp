@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "check/whole_numbers.h"
 #include "engine/tolerance.h"
 
 namespace kinecalc::check {
@@ -20,6 +21,10 @@ constexpr double kDegreesToRadians = 0.017453292519943295769;
 
 double Dot(const Vector& a, const Vector& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
+// Whole turns of an angle stay more than kSameAngle apart while every axis's
+// travel, and so every turn kept, lies well within this.
+constexpr double kDistinctTurnsTravel = 1e14;
+
 // Whole turns of value that lie within [min, max] (with the limit
 // tolerance); when none does, the one turn nearest to the travel. A travel
 // of more turns than are kept (a table of +-99999 degrees) keeps the turn
@@ -27,8 +32,8 @@ double Dot(const Vector& a, const Vector& b) { return a[0] * b[0] + a[1] * b[1] 
 // follow the program instead of starting from the lowest turn.
 int TurnsWithin(double value, const AxisFacts& axis, const Candidate* before, int beforeCount, int slot,
                 double* out, bool& inside, bool& followed) {
-    const double low = std::ceil((axis.min - Eps - value) / kFullTurn);
-    const double high = std::floor((axis.max + Eps - value) / kFullTurn);
+    const double low = CeilOf((axis.min - Eps - value) / kFullTurn);
+    const double high = FloorOf((axis.max + Eps - value) / kFullTurn);
     int count = 0;
     if (high - low < kMaxTurnsPerAxis) {
         for (double k = low; k <= high; ++k) out[count++] = value + k * kFullTurn;
@@ -60,7 +65,14 @@ bool WholeTurnsApart(const double* a, const double* b, int axes) {
 }  // namespace
 
 CandidateMaker::CandidateMaker(const CheckModel& model)
-    : model_(model), reachedCosine_(std::cos(ReachedDegrees * kDegreesToRadians)) {}
+    : model_(model), reachedCosine_(std::cos(ReachedDegrees * kDegreesToRadians)) {
+    distinctTurns_ = true;
+    for (int n = 0; n < model_.presentCount; ++n) {
+        const AxisFacts& axis = model_.axes[model_.presentSlots[n]];
+        distinctTurns_ = distinctTurns_ && std::fabs(axis.min) < kDistinctTurnsTravel &&
+                         std::fabs(axis.max) < kDistinctTurnsTravel;
+    }
+}
 
 void CandidateMaker::Add(const Pose& pose, bool inLimits, bool reaches, Lists& lists) const {
     Candidate* list = inLimits ? lists.current : lists.outside;
@@ -112,6 +124,17 @@ bool CandidateMaker::AddTurns(const Pose& solution, int fixedSlot, bool reaches,
                                    inside[slot], followed);
     }
     const bool inLimits = reaches && inside[0] && inside[1] && inside[2];
+    // Into an empty list the combinations go as they are: any two differ by
+    // whole turns of some axis, so none is the same angles as another.
+    Candidate* list = inLimits ? lists.current : lists.outside;
+    int& count = inLimits ? lists.currentCount : lists.outsideCount;
+    if (distinctTurns_ && count == 0) {
+        for (int a = 0; a < counts[0]; ++a)
+            for (int b = 0; b < counts[1]; ++b)
+                for (int c = 0; c < counts[2] && count < CandidateCapacity; ++c)
+                    list[count++] = {{turns[0][a], turns[1][b], turns[2][c]}, inLimits, reaches};
+        return followed;
+    }
     for (int a = 0; a < counts[0]; ++a)
         for (int b = 0; b < counts[1]; ++b)
             for (int c = 0; c < counts[2]; ++c) Add({turns[0][a], turns[1][b], turns[2][c]}, inLimits, reaches, lists);

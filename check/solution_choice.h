@@ -99,6 +99,7 @@ private:
 
     const CheckModel& model_;
     double reachedCosine_;
+    bool distinctTurns_;  // every travel small enough that whole turns never coincide
 };
 
 // The candidates of each motion in turn. At a pole the free axis may stand

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <numbers>
 #include <random>
+#include <vector>
 
 #include "check/check_pipeline.h"
 #include "check/solution_choice.h"
+#include "check/whole_numbers.h"
 #include "check_test_support.h"
 
 namespace kinecalc::check {
@@ -301,6 +304,39 @@ TEST(SolutionChoiceRandom, ChoiceIsTheCheapestOfEveryPathAndReachesEveryVector) 
                 unreachableRuns += unreachable[m] && (m == 0 || !unreachable[m - 1]);
             ASSERT_LE(unreachableRuns, result.summary.counts[static_cast<int>(FindingKind::Unreachable)]);
         }
+    }
+}
+
+// The turn counts round with CeilOf and FloorOf: the library's doubles to
+// the bit, a zero's sign included (an angle of -0 prints as "-0.00000000").
+TEST(WholeNumbers, AreTheLibrarysCeilAndFloorToTheBit) {
+    const auto bits = [](double x) {
+        std::uint64_t b = 0;
+        std::memcpy(&b, &x, sizeof b);
+        return b;
+    };
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.0, -1.0, 1.5, -1.5, 0x1p-1074, -0x1p-1074,
+                                  0x1p52 - 0.5, -(0x1p52 - 0.5), 0x1p52, -0x1p52, 0x1p53 + 2, 1e300, -1e300,
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN(), std::nextafter(1.0, 0.0),
+                                  std::nextafter(-1.0, 0.0), std::nextafter(2.0, 3.0), -1e-300};
+    std::mt19937_64 random(20261218);
+    for (int n = 0; n < 200000; ++n) {
+        std::uint64_t b = random();
+        double x = 0;
+        std::memcpy(&x, &b, sizeof x);
+        values.push_back(x);  // any double
+        const double turns = std::uniform_real_distribution<double>(-2000, 2000)(random) / 360.0;
+        values.push_back(turns);
+        values.push_back(std::round(turns) + (n % 3 - 1) * 1e-12);  // whole, or a hair off
+    }
+    for (const double x : values) {
+        if (std::isnan(x)) {
+            EXPECT_TRUE(std::isnan(CeilOf(x)) && std::isnan(FloorOf(x)));
+            continue;
+        }
+        ASSERT_EQ(bits(CeilOf(x)), bits(std::ceil(x))) << x;
+        ASSERT_EQ(bits(FloorOf(x)), bits(std::floor(x))) << x;
     }
 }
 
