@@ -70,14 +70,39 @@ const char* AddFourDigitRuns(const char* p, const char* end, std::uint64_t& whol
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-}  // namespace
+// The exponent's digits after an e or E at q, added to exponent; q moves past
+// them. Out of line: a CAM system's numbers seldom carry one.
+[[gnu::noinline]] const char* AddWrittenExponent(const char* q, const char* end, long& exponent) {
+    const char* r = q + 1;
+    bool negativeExponent = false;
+    if (r < end && (*r == '+' || *r == '-')) negativeExponent = *r++ == '-';
+    if (!(r < end && IsDigit(*r))) return q;
+    long written = 0;
+    for (; r < end && IsDigit(*r); ++r) {
+        if (written < 100000) written = written * 10 + (*r - '0');
+    }
+    exponent += negativeExponent ? -written : written;
+    return r;
+}
+
+// A number beyond the short path, by from_chars; false where it reads no
+// number (which the text checked before rules out).
+[[gnu::noinline]] bool ReadLongDecimal(const char* digits, const char* q, double& magnitude) {
+    const auto [stop, error] = std::from_chars(digits, q, magnitude, std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        magnitude = SignificantExponent(digits, q) >= 0 ? HUGE_VAL : 0.0;
+        return true;
+    }
+    return error == std::errc() && stop == q;
+}
 
 // One pass over the text finds its extent and, for the common short number,
 // its value: when the digits form an integer w of at most 2^53 and the
 // decimal exponent e lies within +-22, both w and 10^|e| are exact doubles,
 // and one IEEE multiplication or division rounds w * 10^e correctly, which is
 // what strtod returns. Other numbers go to from_chars, which is exact as well.
-const char* ParseDecimal(const char* p, const char* end, double& value) {
+// Inline where a log's lines are scanned: the call costs a tenth of a number.
+[[gnu::always_inline]] inline const char* ParseDecimalHere(const char* p, const char* end, double& value) {
     const char* q = p;
     bool negative = false;
     if (q < end && (*q == '+' || *q == '-')) negative = *q++ == '-';
@@ -94,40 +119,27 @@ const char* ParseDecimal(const char* p, const char* end, double& value) {
     }
     if (digitCount == 0) return nullptr;
     long exponent = -fractionDigits;
-    if (q < end && (*q == 'e' || *q == 'E')) {
-        const char* r = q + 1;
-        bool negativeExponent = false;
-        if (r < end && (*r == '+' || *r == '-')) negativeExponent = *r++ == '-';
-        if (r < end && IsDigit(*r)) {
-            long written = 0;
-            for (; r < end && IsDigit(*r); ++r) {
-                if (written < 100000) written = written * 10 + (*r - '0');
-            }
-            exponent += negativeExponent ? -written : written;
-            q = r;
-        }
-    }
+    if (q < end && (*q == 'e' || *q == 'E')) q = AddWrittenExponent(q, end, exponent);
     double magnitude = 0;
     if (digitCount <= 19 && whole <= (std::uint64_t{1} << 53) && exponent >= -22 && exponent <= 22) {
         const double w = static_cast<double>(whole);
         magnitude = exponent < 0 ? w / kExactPowersOfTen[-exponent] : w * kExactPowersOfTen[exponent];
-    } else {
-        const auto [stop, error] = std::from_chars(digits, q, magnitude, std::chars_format::general);
-        if (error == std::errc::result_out_of_range) {
-            magnitude = SignificantExponent(digits, q) >= 0 ? HUGE_VAL : 0.0;
-        } else if (error != std::errc() || stop != q) {
-            return nullptr;  // cannot happen for the text checked above
-        }
+    } else if (!ReadLongDecimal(digits, q, magnitude)) {
+        return nullptr;
     }
     value = negative ? -magnitude : magnitude;
     return q;
 }
 
+}  // namespace
+
+const char* ParseDecimal(const char* p, const char* end, double& value) { return ParseDecimalHere(p, end, value); }
+
 int ScanDecimals(const char* p, const char* end, double* values, int count, bool commaSlashBlank) {
     int converted = 0;
     while (converted < count) {
         while (p < end && (IsScanBlank(*p) || (commaSlashBlank && (*p == ',' || *p == '/')))) ++p;
-        const char* next = ParseDecimal(p, end, values[converted]);
+        const char* next = ParseDecimalHere(p, end, values[converted]);
         if (next == nullptr) break;
         p = next;
         ++converted;

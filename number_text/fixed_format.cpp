@@ -34,7 +34,19 @@ bool TryShortFixed8(double value, char*& out) {
     if (biasedExponent != 0) mantissa |= std::uint64_t{1} << 52;
     const int shift = 1075 - (biasedExponent != 0 ? biasedExponent : 1);  // at least 16 below 9e10
     std::uint64_t scaled = 0;                                              // round(|value| * 10^8)
-    if (mantissa != 0 && shift <= 120) {
+    if (mantissa != 0 && shift < 64) {
+        // Every value from 2^-11 up (a log's angles, vectors and points): the
+        // same fraction in 64-bit halves, as the product's high half is below
+        // 2^16 and the shift at least 16.
+        const UInt128 product = static_cast<UInt128>(mantissa) * 100000000u;
+        const auto low = static_cast<std::uint64_t>(product);
+        const auto high = static_cast<std::uint64_t>(product >> 64);
+        std::uint64_t quotient = (high << (64 - shift)) | (low >> shift);
+        const std::uint64_t remainder = low & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        if (remainder > half || (remainder == half && (quotient & 1) != 0)) ++quotient;
+        scaled = quotient;
+    } else if (mantissa != 0 && shift <= 120) {
         const UInt128 product = static_cast<UInt128>(mantissa) * 100000000u;
         UInt128 quotient = product >> shift;
         const UInt128 remainder = product - (quotient << shift);
@@ -52,6 +64,10 @@ bool TryShortFixed8(double value, char*& out) {
     } else if (whole < 100) {
         std::memcpy(out, kDigitPairs + 2 * whole, 2);
         out += 2;
+    } else if (whole < 1000) {  // most angles
+        *out = static_cast<char>('0' + whole / 100);
+        std::memcpy(out + 1, kDigitPairs + 2 * (whole % 100), 2);
+        out += 3;
     } else {
         char digits[24];
         char* first = digits + sizeof digits;
