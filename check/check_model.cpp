@@ -45,10 +45,8 @@ Vector UnitVector(const Vector& v) {
     return {scaled[0] / length, scaled[1] / length, scaled[2] / length};
 }
 
-bool IsDegenerate(const Vector& v) {
-    // Every vector a CAM system writes passes here at once.
-    const double squared = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
-    if (squared >= DegenerateLength * DegenerateLength && squared <= 1e300) return false;
+// The vectors the short test in IsDegenerate leaves: tiny, huge or not numbers.
+bool IsDegenerateOtherwise(const Vector& v) {
     if (!std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2])) return true;
     const double largest = std::max({std::fabs(v[0]), std::fabs(v[1]), std::fabs(v[2])});
     // Scaled first: the squares of a tiny vector underflow.

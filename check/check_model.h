@@ -73,7 +73,14 @@ Vector UnitVector(const Vector& v);
 // could be trusted.
 inline constexpr double DegenerateLength = 1e-3;
 
-// Zero, too short for a direction, or not a number.
-bool IsDegenerate(const Vector& v);
+bool IsDegenerateOtherwise(const Vector& v);
+
+// Zero, too short for a direction, or not a number. Every vector a CAM
+// system writes passes the first test, inline where the motions are read.
+inline bool IsDegenerate(const Vector& v) {
+    const double squared = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
+    if (squared >= DegenerateLength * DegenerateLength && squared <= 1e300) return false;
+    return IsDegenerateOtherwise(v);
+}
 
 }  // namespace kinecalc::check

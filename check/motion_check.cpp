@@ -17,10 +17,12 @@ void SetMachine(CheckResult& result, const CheckModel& model, ProgramKind kind) 
     result.linear = model.linear;
 }
 
+PlotMotion MakePlotMotion(std::uint64_t line, const Pose& pose, float tilt) {
+    return {line, {static_cast<float>(pose[0]), static_cast<float>(pose[1]), static_cast<float>(pose[2])}, tilt};
+}
+
 PlotMotion MakePlotMotion(std::uint64_t line, const Pose& pose, const Vector& vector) {
-    return {line,
-            {static_cast<float>(pose[0]), static_cast<float>(pose[1]), static_cast<float>(pose[2])},
-            TiltDegrees(vector)};
+    return MakePlotMotion(line, pose, TiltDegrees(vector));
 }
 
 // Each axis held at the end of its travel it would pass.
@@ -31,6 +33,21 @@ Pose NearestInTravel(const CheckModel& model, Pose pose) {
         if (!model.InLimits(slot, pose[slot])) pose[slot] = std::clamp(pose[slot], axis.min, axis.max);
     }
     return pose;
+}
+
+// The chosen candidate of a motion, where it points the tool and whether
+// the motion is reachable, as the walk shows them: the same on any thread.
+void Walk(const CheckModel& model, const Vector& vector, const Candidate& chosen, const Vector& reached,
+          bool reachable, WalkedMotion& walked) {
+    walked.pose = chosen.pose;
+    walked.reached = reached;
+    walked.reachable = reachable;
+    walked.missed = chosen.reaches ? 0.0 : MissedDegrees(vector, reached);
+    // The findings tell how far outside the travel an unreachable motion
+    // would go; the plot and the angles show where the machine can stand.
+    walked.shown = reachable ? chosen.pose : NearestInTravel(model, chosen.pose);
+    walked.shownVector = reachable ? reached : model.Forward(walked.shown);
+    walked.tilt = TiltDegrees(walked.shownVector);
 }
 
 // Memory is measured where the stores take or free a block: every block
@@ -114,20 +131,24 @@ CheckResult VectorCheck::Finish() {
         const Kept& motion = kept_[m];
         const std::uint64_t line = motion.lineAndType & ~kRapidBit;
         const MotionType type = (motion.lineAndType & kRapidBit) != 0 ? MotionType::Rapid : MotionType::Feed;
-        int count = 0;
-        Vector solved;
-        const Candidate* candidates = generator.Again(motion.vector, chooser_.FirstReached(m), count, solved, ahead);
-        const Candidate& chosen = candidates[chooser_.Chosen(m)];
-        const Pose& pose = chosen.pose;
-        const bool reachable = !generator.LastUnreachable();
-        const Vector reached = ahead != nullptr && ahead->made.valid ? ahead->reached : model_.Forward(pose);
-        const double missed = chosen.reaches ? 0.0 : MissedDegrees(motion.vector, reached);
-        tracker.Add(line, pose, reached, type, reachable, missed, IsDegenerate(motion.vector));
-        // The findings tell how far outside the travel an unreachable motion
-        // would go; the plot and the angles show where the machine can stand.
-        const Pose shown = reachable ? pose : NearestInTravel(model_, pose);
-        const Vector shownVector = reachable ? reached : model_.Forward(shown);
-        result.plot.PushBack(MakePlotMotion(line, shown, shownVector));
+        // A motion made by its recipe leaves the generator as it was: the
+        // motion after needs nothing of it.
+        WalkedMotion here;
+        if (ahead == nullptr || !ahead->byRecipe) {
+            int count = 0;
+            Vector solved;
+            const Candidate* candidates = generator.Again(motion.vector, chooser_.FirstReached(m), count, solved, ahead);
+            const Candidate& chosen = candidates[chooser_.Chosen(m)];
+            const Vector reached =
+                ahead != nullptr && ahead->made.valid ? ahead->reached : model_.Forward(chosen.pose);
+            Walk(model_, motion.vector, chosen, reached, !generator.LastUnreachable(), here);
+        }
+        const WalkedMotion& walked = ahead != nullptr && ahead->byRecipe ? ahead->walked : here;
+        tracker.Add(line, walked.pose, walked.reached, type, walked.reachable, walked.missed,
+                    IsDegenerate(motion.vector));
+        const Pose& shown = walked.shown;
+        const Vector& shownVector = walked.shownVector;
+        result.plot.PushBack(MakePlotMotion(line, shown, walked.tilt));
         Vec3 position;
         if (linear) {
             const KeptPlace& place = places_[m];
@@ -150,7 +171,8 @@ CheckResult VectorCheck::Finish() {
 #ifdef KINECALC_HAVE_TBB
         // The machine's answers for the kept vectors, and the candidates
         // wherever they need nothing of the motion before, on every thread;
-        // the walk itself in order.
+        // the walk itself in order. A motion made by its recipe is walked
+        // there whole, and the walk only records it.
         const CandidateMaker maker(model_);
         const auto solve = [&](std::uint64_t first, std::uint64_t end, std::vector<SolvedAhead>& ahead) {
             if (ahead.size() < end - first) ahead.resize(end - first);
@@ -158,6 +180,13 @@ CheckResult VectorCheck::Finish() {
                 const Vector& vector = kept_[m].vector;
                 if (IsDegenerate(vector)) continue;
                 SolvedAhead& solved = ahead[m - first];
+                solved.byRecipe = chooser_.ByRecipe(m);
+                if (solved.byRecipe) {
+                    const Candidate chosen = maker.MakeByRecipe(vector, model_.machine.Inverse(vector),
+                                                                chooser_.FirstReached(m), chooser_.Recipe(m));
+                    Walk(model_, vector, chosen, model_.Forward(chosen.pose), !chooser_.Unreachable(m), solved.walked);
+                    continue;
+                }
                 CopySolved(model_.machine.Inverse(vector), solved.inverse);
                 maker.MakeAhead(vector, solved.inverse, chooser_.FirstReached(m), solved.made);
                 if (solved.made.valid)

@@ -16,7 +16,6 @@ constexpr double kSameAngle = 1e-9;
 // Within this of a pole (1 - cosine, about 1.4e-6 radians) a solver's angle
 // of the free axis says nothing.
 constexpr double kAtPole = 1e-12;
-constexpr int kMaxTurnsPerAxis = 8;
 constexpr double kDegreesToRadians = 0.017453292519943295769;
 
 double Dot(const Vector& a, const Vector& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
@@ -30,16 +29,17 @@ constexpr double kDistinctTurnsTravel = 1e14;
 // of more turns than are kept (a table of +-99999 degrees) keeps the turn
 // nearest each angle the axis had at the motion before, so the angles
 // follow the program instead of starting from the lowest turn.
-int TurnsWithin(double value, const AxisFacts& axis, const Candidate* before, int beforeCount, int slot,
+// Inlined where it is called: a call costs a third of what it does.
+[[gnu::always_inline]] inline int TurnsWithin(double value, const AxisFacts& axis, const Candidate* before, int beforeCount, int slot,
                 double* out, bool& inside, bool& followed) {
     const double low = CeilOf((axis.min - Eps - value) / kFullTurn);
     const double high = FloorOf((axis.max + Eps - value) / kFullTurn);
     int count = 0;
-    if (high - low < kMaxTurnsPerAxis) {
+    if (high - low < MaxTurnsPerAxis) {
         for (double k = low; k <= high; ++k) out[count++] = value + k * kFullTurn;
     } else {
         followed = true;
-        for (int p = 0; p < beforeCount && count < kMaxTurnsPerAxis; ++p) {
+        for (int p = 0; p < beforeCount && count < MaxTurnsPerAxis; ++p) {
             const double k = std::clamp(std::round((before[p].pose[slot] - value) / kFullTurn), low, high);
             const double turned = value + k * kFullTurn;
             if (std::find(out, out + count, turned) == out + count) out[count++] = turned;
@@ -74,18 +74,23 @@ CandidateMaker::CandidateMaker(const CheckModel& model)
     }
 }
 
-void CandidateMaker::Add(const Pose& pose, bool inLimits, bool reaches, Lists& lists) const {
-    Candidate* list = inLimits ? lists.current : lists.outside;
-    int& count = inLimits ? lists.currentCount : lists.outsideCount;
+void CandidateMaker::Add(const Candidate& candidate, Lists& lists) const {
+    Candidate* list = candidate.inLimits ? lists.current : lists.outside;
+    int& count = candidate.inLimits ? lists.currentCount : lists.outsideCount;
     for (int c = 0; c < count; ++c) {
         bool same = true;
         for (int n = 0; n < model_.presentCount && same; ++n) {
             const int slot = model_.presentSlots[n];
-            same = std::fabs(list[c].pose[slot] - pose[slot]) <= kSameAngle;
+            same = std::fabs(list[c].pose[slot] - candidate.pose[slot]) <= kSameAngle;
         }
         if (same) return;
     }
-    if (count < CandidateCapacity) list[count++] = {pose, inLimits, reaches};
+    if (count < CandidateCapacity) list[count++] = candidate;
+}
+
+bool CandidateMaker::Reaches(const Pose& pose, const Vector& wanted) const {
+    const Vector v = model_.Forward(pose);
+    return Dot(v, wanted) >= reachedCosine_ * std::sqrt(Dot(v, v));
 }
 
 // Near a pole a tool vector of a few hundredths of a degree (a CAM system's
@@ -98,18 +103,17 @@ void CandidateMaker::AddKept(const Pose& solution, int freeSlot, const Vector& w
         Pose pose = solution;
         pose[freeSlot] = before[p].pose[freeSlot];
         if (pose[freeSlot] == solution[freeSlot]) continue;
-        const Vector v = model_.Forward(pose);
-        if (Dot(v, wanted) >= reachedCosine_ * std::sqrt(Dot(v, v)))
-            AddTurns(pose, freeSlot, true, before, beforeCount, lists);
+        if (Reaches(pose, wanted)) AddTurns(pose, freeSlot, true, -1, before, beforeCount, lists);
     }
 }
 
 // Every combination of the whole turns of each present axis; fixedSlot (the
-// free axis at a pole) keeps its angle as it is. Returns whether an axis's
-// turns followed the motion before's.
-bool CandidateMaker::AddTurns(const Pose& solution, int fixedSlot, bool reaches, const Candidate* before,
-                              int beforeCount, Lists& lists) const {
-    double turns[AxisSlots][kMaxTurnsPerAxis];
+// free axis at a pole) keeps its angle as it is. recipeBase: the first
+// recipe of the solution's combinations, -1 for none. Returns whether an
+// axis's turns followed the motion before's.
+bool CandidateMaker::AddTurns(const Pose& solution, int fixedSlot, bool reaches, int recipeBase,
+                              const Candidate* before, int beforeCount, Lists& lists) const {
+    double turns[AxisSlots][MaxTurnsPerAxis];
     int counts[AxisSlots] = {1, 1, 1};
     bool inside[AxisSlots] = {true, true, true};
     bool followed = false;
@@ -124,21 +128,57 @@ bool CandidateMaker::AddTurns(const Pose& solution, int fixedSlot, bool reaches,
                                    inside[slot], followed);
     }
     const bool inLimits = reaches && inside[0] && inside[1] && inside[2];
+    // A solution past the fourth has no recipe; the fourth's last combination
+    // would be NoRecipe itself.
+    const int withRecipe = recipeBase >= 0 && recipeBase < NoRecipe ? RecipeCombinations : 0;
+    const auto recipeOf = [recipeBase, withRecipe](int combination) {
+        return static_cast<std::uint8_t>(combination < withRecipe ? recipeBase + combination : NoRecipe);
+    };
     // Into an empty list the combinations go as they are: any two differ by
     // whole turns of some axis, so none is the same angles as another.
     Candidate* list = inLimits ? lists.current : lists.outside;
     int& count = inLimits ? lists.currentCount : lists.outsideCount;
+    int combination = 0;
     if (distinctTurns_ && count == 0) {
         for (int a = 0; a < counts[0]; ++a)
             for (int b = 0; b < counts[1]; ++b)
                 for (int c = 0; c < counts[2] && count < CandidateCapacity; ++c)
-                    list[count++] = {{turns[0][a], turns[1][b], turns[2][c]}, inLimits, reaches};
+                    list[count++] = {{turns[0][a], turns[1][b], turns[2][c]}, inLimits, reaches,
+                                     recipeOf(combination++)};
         return followed;
     }
     for (int a = 0; a < counts[0]; ++a)
         for (int b = 0; b < counts[1]; ++b)
-            for (int c = 0; c < counts[2]; ++c) Add({turns[0][a], turns[1][b], turns[2][c]}, inLimits, reaches, lists);
+            for (int c = 0; c < counts[2]; ++c)
+                Add({{turns[0][a], turns[1][b], turns[2][c]}, inLimits, reaches, recipeOf(combination++)}, lists);
     return followed;
+}
+
+Candidate CandidateMaker::MakeByRecipe(const Vector& vector, const InverseResult& inverse, bool firstReaches,
+                                       std::uint8_t recipe) const {
+    const int solution = recipe / RecipeCombinations;
+    int combination = recipe % RecipeCombinations;
+    const Pose& angles = inverse.solutions[solution].angles;
+    const bool reaches = firstReaches || (solution > 0 && Reaches(angles, UnitVector(vector)));
+    // The combination's turn of each axis, as AddTurns makes them for a
+    // motion that needs nothing of the one before: the last axis's turns
+    // change fastest.
+    Pose pose = angles;
+    bool inLimits = reaches;
+    for (int n = model_.presentCount; n-- > 0;) {
+        const int slot = model_.presentSlots[n];
+        double turns[MaxTurnsPerAxis];
+        bool inside = true, followed = false;
+        const int count = TurnsWithin(angles[slot], model_.axes[slot], nullptr, 0, slot, turns, inside, followed);
+        int turn = 0;
+        if (count > 1) {
+            turn = combination % count;
+            combination /= count;
+        }
+        pose[slot] = turns[turn];
+        inLimits = inLimits && inside;
+    }
+    return {pose, inLimits, reaches, recipe};
 }
 
 bool CandidateMaker::Make(const Vector& vector, const InverseResult& inverse, bool firstReaches,
@@ -171,7 +211,7 @@ bool CandidateMaker::Make(const Vector& vector, const InverseResult& inverse, bo
     if (solutionCount == 0) {
         // A machine without axes stands still.
         if (before == nullptr) return true;
-        Add(before[0].pose, true, true, lists);
+        Add({before[0].pose, true, true}, lists);
         return true;
     }
     // Made ahead (no motion before), the candidates are of no use once they
@@ -180,13 +220,9 @@ bool CandidateMaker::Make(const Vector& vector, const InverseResult& inverse, bo
     if (needed && before == nullptr) return true;
     for (int s = 0; s < solutionCount; ++s) {
         const Pose& solution = inverse.solutions[s].angles;
-        bool reaches = firstReaches;
-        if (s > 0 && !firstReaches) {
-            const Vector v = model_.Forward(solution);
-            reaches = Dot(v, wantedVector()) >= reachedCosine_ * std::sqrt(Dot(v, v));
-        }
+        const bool reaches = firstReaches || (s > 0 && Reaches(solution, wantedVector()));
         if (freeSlot < 0) {
-            needed = AddTurns(solution, -1, reaches, before, beforeCount, lists) || needed;
+            needed = AddTurns(solution, -1, reaches, s * RecipeCombinations, before, beforeCount, lists) || needed;
             if (nearPole >= 0 && reaches) {
                 needed = true;
                 AddKept(solution, model_.poles[nearPole].freeSlot, wantedVector(), before, beforeCount, lists);
@@ -197,7 +233,7 @@ bool CandidateMaker::Make(const Vector& vector, const InverseResult& inverse, bo
         for (int p = 0; p < beforeCount; ++p) {
             Pose pose = solution;
             pose[freeSlot] = before[p].pose[freeSlot];
-            AddTurns(pose, freeSlot, reaches, before, beforeCount, lists);
+            AddTurns(pose, freeSlot, reaches, -1, before, beforeCount, lists);
         }
     }
     return needed;
@@ -224,6 +260,7 @@ const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vect
     if (IsDegenerate(vector)) {
         solved = model_.Forward(previous_[0].pose);
         unreachable_ = false;
+        independent_ = false;
         count = previousCount_;
         return previous_;
     }
@@ -258,7 +295,7 @@ const Candidate* CandidateGenerator::Generate(const Vector& vector, const Invers
                                               int& count, Vector& solved) {
     firstReached_ = firstReaches;
     solved = inverse.solvedVector;
-    maker_.Make(vector, inverse, firstReaches, previous_, previousCount_, lists_);
+    independent_ = !maker_.Make(vector, inverse, firstReaches, previous_, previousCount_, lists_);
     unreachable_ = lists_.currentCount == 0;
     if (unreachable_) {
         for (int c = 0; c < lists_.outsideCount; ++c) lists_.current[c] = lists_.outside[c];
@@ -276,6 +313,7 @@ const Candidate* CandidateGenerator::Adopt(const MadeCandidates& made, int& coun
     firstReached_ = made.firstReached;
     solved = made.solved;
     unreachable_ = made.unreachable;
+    independent_ = true;
     for (int c = 0; c < made.count; ++c) previous_[c] = made.candidates[c];
     previousCount_ = count = made.count;
     return previous_;
@@ -380,23 +418,32 @@ void SolutionChooser::Add(const Vector& vector, MotionType type, const Vec3* tip
         for (int n = 0; n < axes; ++n) previous_[c][n] = to[c][n];
     }
     previousCount_ = count;
-    if (generator_.LastFirstReached()) links[0] |= kFirstReachedBit;
+    for (int c = 0; c < count; ++c) links[c] |= static_cast<std::uint8_t>(candidates[c].recipe << kRecipeShift);
     links_.PushBack(links);
+    chosen_.PushBack(static_cast<std::uint16_t>((generator_.LastFirstReached() ? kFirstReachedBit : 0) |
+                                                (generator_.LastUnreachable() ? kUnreachableBit : 0) |
+                                                (generator_.LastIndependent() ? kIndependentBit : 0)));
     ++motions_;
 }
 
 void SolutionChooser::Choose() {
-    chosen_.Clear();
     if (motions_ == 0) return;
     int best = 0;
     for (int c = 1; c < previousCount_; ++c) {
         if (Cheaper(cost_[c], cost_[best])) best = c;
     }
-    // Filled from the end: every slot is written before it is read.
-    for (std::uint64_t m = 0; m < motions_; ++m) chosen_.PushBack(0);
+    // A motion is made by its recipe only where the motion after needs
+    // nothing of its candidates either; the last has none after it.
+    bool afterIndependent = true;
     for (std::uint64_t m = motions_; m-- > 0;) {
-        chosen_[m] = static_cast<std::uint8_t>(best | (links_[m][0] & kFirstReachedBit));
-        best = links_[m][best] & kIndexBits;
+        const std::uint8_t link = links_[m][best];
+        const int recipe = link >> kRecipeShift;
+        const bool independent = (chosen_[m] & kIndependentBit) != 0;
+        const bool byRecipe = independent && afterIndependent && recipe != NoRecipe;
+        chosen_[m] = static_cast<std::uint16_t>((chosen_[m] & (kUnreachableBit | kIndependentBit | kFirstReachedBit)) |
+                                                (byRecipe ? kByRecipeBit : 0) | recipe << kRecipeShift | best);
+        afterIndependent = independent;
+        best = link & kIndexBits;
     }
     links_.Clear();
 }

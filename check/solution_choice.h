@@ -28,6 +28,8 @@ namespace kinecalc::check {
 // axis travels three turns. Further ones (machines with wider travels) are
 // dropped, those within the limits first kept.
 inline constexpr int CandidateCapacity = 16;
+// Whole turns kept of each axis's angle.
+inline constexpr int MaxTurnsPerAxis = 8;
 
 // A pose reaches a tool vector when it points the tool within this angle of
 // it. CAM output carries vectors whose length is off by up to 1e-6, which
@@ -36,10 +38,18 @@ inline constexpr int CandidateCapacity = 16;
 // cannot point along at all misses by far more.
 inline constexpr double ReachedDegrees = 0.1;
 
+// How a candidate of a motion that needs nothing of the motion before was
+// made: the machine's solution and the combination of whole turns, so that
+// the second walk can make the chosen candidate alone. Four bits, to ride in
+// a back link's spare bits; NoRecipe where it does not fit.
+inline constexpr int RecipeCombinations = 4;
+inline constexpr std::uint8_t NoRecipe = 15;
+
 struct Candidate {
     Pose pose;
     bool inLimits;  // reaches the vector with every axis within its travel
     bool reaches;   // points the tool along the vector
+    std::uint8_t recipe = NoRecipe;
 };
 
 // A motion's candidates made on another thread ahead of the serial walk,
@@ -53,13 +63,30 @@ struct MadeCandidates {
     Candidate candidates[CandidateCapacity];
 };
 
+// A motion as the second walk shows it: the chosen candidate's angles and
+// where they point the tool, how far that misses the vector, and the pose
+// the plot and the angles show (for an unreachable motion the nearest one
+// within the travel) with its vector and tilt.
+struct WalkedMotion {
+    Pose pose;
+    Vector reached;
+    bool reachable;
+    double missed;  // degrees
+    Pose shown;
+    Vector shownVector;
+    float tilt;  // degrees of shownVector from +k
+};
+
 // What a motion's parallel stage leaves for the serial walk: the machine's
 // answer, and the candidates where they could be made there; in the second
-// walk, where they were, also where the chosen one points the tool.
+// walk, where they were, also where the chosen one points the tool. A motion
+// the second walk takes by its recipe is walked there whole.
 struct SolvedAhead {
     InverseResult inverse;
     MadeCandidates made;
     Vector reached{};
+    bool byRecipe = false;
+    WalkedMotion walked{};
 };
 
 // Makes one motion's candidates from the machine's answer and the candidates
@@ -90,12 +117,18 @@ public:
     // made as CandidateGenerator makes them; made.valid false where it would.
     void MakeAhead(const Vector& vector, const InverseResult& inverse, bool firstReaches, MadeCandidates& made) const;
 
+    // The one candidate of such a motion that its recipe names, the same as
+    // Make makes it.
+    Candidate MakeByRecipe(const Vector& vector, const InverseResult& inverse, bool firstReaches,
+                           std::uint8_t recipe) const;
+
 private:
-    bool AddTurns(const Pose& solution, int fixedSlot, bool reaches, const Candidate* before, int beforeCount,
-                  Lists& lists) const;
+    bool Reaches(const Pose& pose, const Vector& wanted) const;
+    bool AddTurns(const Pose& solution, int fixedSlot, bool reaches, int recipeBase, const Candidate* before,
+                  int beforeCount, Lists& lists) const;
     void AddKept(const Pose& solution, int freeSlot, const Vector& wanted, const Candidate* before, int beforeCount,
                  Lists& lists) const;
-    void Add(const Pose& pose, bool inLimits, bool reaches, Lists& lists) const;
+    void Add(const Candidate& candidate, Lists& lists) const;
 
     const CheckModel& model_;
     double reachedCosine_;
@@ -133,6 +166,8 @@ public:
     bool LastUnreachable() const { return unreachable_; }
     // True when the machine's first solution of the last motion reached its vector.
     bool LastFirstReached() const { return firstReached_; }
+    // True when the last motion's candidates needed nothing of the motion before.
+    bool LastIndependent() const { return independent_; }
 
 private:
     const Candidate* Generate(const Vector& vector, const InverseResult& inverse, bool firstReaches, int& count,
@@ -146,6 +181,7 @@ private:
     CandidateMaker::Lists lists_;
     bool unreachable_ = false;
     bool firstReached_ = true;
+    bool independent_ = false;
 };
 
 // What a way through the candidates costs; less is better, field by field.
@@ -182,17 +218,31 @@ public:
     int Chosen(std::uint64_t motion) const { return chosen_[motion] & kIndexBits; }
     // The generator's LastFirstReached for the motion, kept for its second walk.
     bool FirstReached(std::uint64_t motion) const { return (chosen_[motion] & kFirstReachedBit) != 0; }
+    // Whether a second walk may make the motion's chosen candidate alone, by
+    // Recipe: the motion needs nothing of the one before, nor the motion
+    // after anything of it, and its recipe fits.
+    bool ByRecipe(std::uint64_t motion) const { return (chosen_[motion] & kByRecipeBit) != 0; }
+    std::uint8_t Recipe(std::uint64_t motion) const {
+        return static_cast<std::uint8_t>((chosen_[motion] >> kRecipeShift) & kIndexBits);
+    }
+    // The generator's LastUnreachable for the motion.
+    bool Unreachable(std::uint64_t motion) const { return (chosen_[motion] & kUnreachableBit) != 0; }
 
     std::uint64_t MemoryBytes() const { return links_.MemoryBytes() + chosen_.MemoryBytes(); }
 
 private:
     using Links = std::array<std::uint8_t, CandidateCapacity>;
-    // A link or a chosen index fits in the low bits of its byte; the top bit
-    // carries the motion's LastFirstReached (in the first link) at no cost
-    // in memory.
-    static constexpr std::uint8_t kIndexBits = 0x7F;
-    static constexpr std::uint8_t kFirstReachedBit = 0x80;
-    static_assert(CandidateCapacity <= kIndexBits + 1);
+    // A link or a chosen index fits in the low four bits of its byte; a
+    // link's high four carry its candidate's recipe. A motion's entry in
+    // chosen_ holds what the generator told of it, from the forward pass on,
+    // and from Choose the chosen index and recipe.
+    static constexpr std::uint16_t kIndexBits = 0x0F;
+    static constexpr int kRecipeShift = 4;
+    static constexpr std::uint16_t kByRecipeBit = 0x100;
+    static constexpr std::uint16_t kUnreachableBit = 0x200;
+    static constexpr std::uint16_t kIndependentBit = 0x400;
+    static constexpr std::uint16_t kFirstReachedBit = 0x800;
+    static_assert(CandidateCapacity <= kIndexBits + 1 && NoRecipe <= kIndexBits);
 
     const CheckModel& model_;
     double jumpDegrees_;
@@ -204,7 +254,7 @@ private:
     int previousCount_ = 1;
     std::uint64_t motions_ = 0;
     HugeBlockStore<Links> links_;
-    ChunkedStore<std::uint8_t> chosen_;
+    ChunkedStore<std::uint16_t> chosen_;
 };
 
 }  // namespace kinecalc::check

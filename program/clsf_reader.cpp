@@ -41,6 +41,13 @@ bool HoldsWord(std::string_view text, std::string_view word) {
 int LeadingNumbers(std::string_view arguments, double* values, int count, std::string_view& bad) {
     const char* p = arguments.data();
     const char* end = p + arguments.size();
+    // The scan the recoders use reads a line's numbers inline; only a number
+    // beyond the double range sends the statement through the loop below,
+    // which finds where it stands.
+    const int scanned = ScanDecimals(p, end, values, count, true);
+    bool finite = true;
+    for (int n = 0; n < scanned; ++n) finite = finite && std::isfinite(values[n]);
+    if (finite) return scanned;
     int read = 0;
     while (read < count) {
         while (p < end && (IsScanBlank(*p) || *p == ',' || *p == '/')) ++p;

@@ -183,6 +183,43 @@ TEST(CandidatesMadeAhead, AreThoseMadeInOrderOrLeftToTheWalk) {
     }
 }
 
+// The chosen candidate of a motion that needs nothing of the motion before
+// is made alone by its recipe in the second walk: the same angles to the
+// bit and the same flags as the candidate the list holds.
+TEST(CandidatesByRecipe, AreTheCandidatesOfTheList) {
+    std::mt19937_64 random(1218);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    for (const int row : {0, 1, 2, 3, 7, 9, 12, 13, 14, 16}) {
+        const Machine& machine = BuiltInMachine(row);
+        const CheckModel model(machine);
+        const CandidateMaker maker(model);
+        CandidateGenerator generator(model, {0, 0, 0});
+        int withRecipe = 0;
+        for (int m = 0; m < 3000; ++m) {
+            // Random directions, whole degrees (angles on a turn's edge) and
+            // the pole.
+            Vector v = UnitVector({unit(random), unit(random), unit(random)});
+            if (m % 5 == 0) v = machine.Forward({std::round(unit(random) * 90), 0, std::round(unit(random) * 180)}).vector;
+            if (m % 13 == 0) v = {0, 0, 1};
+            int count = 0;
+            Vector solved;
+            const Candidate* list = generator.Next(v, count, solved);
+            if (!generator.LastIndependent()) continue;
+            const InverseResult inverse = machine.Inverse(v);
+            for (int k = 0; k < count; ++k) {
+                if (list[k].recipe == NoRecipe) continue;
+                ++withRecipe;
+                const Candidate made = maker.MakeByRecipe(v, inverse, generator.LastFirstReached(), list[k].recipe);
+                ASSERT_EQ(std::memcmp(&made.pose, &list[k].pose, sizeof(Pose)), 0)
+                    << "row " << row << " motion " << m << " candidate " << k;
+                ASSERT_EQ(made.inLimits, list[k].inLimits) << "row " << row << " motion " << m;
+                ASSERT_EQ(made.reaches, list[k].reaches) << "row " << row << " motion " << m;
+            }
+        }
+        EXPECT_GT(withRecipe, 1500) << "row " << row;  // most motions have one
+    }
+}
+
 // ---- Random programs against every path --------------------------------
 
 // What a path costs, counted the slow way: motions outside the limits,
