@@ -211,7 +211,7 @@ bool CandidateMaker::Make(const Vector& vector, const InverseResult& inverse, bo
     if (solutionCount == 0) {
         // A machine without axes stands still.
         if (before == nullptr) return true;
-        Add({before[0].pose, true, true}, lists);
+        Add({before[0].pose, true, true, NoRecipe}, lists);
         return true;
     }
     // Made ahead (no motion before), the candidates are of no use once they
@@ -253,7 +253,7 @@ void CandidateMaker::MakeAhead(const Vector& vector, const InverseResult& invers
 }
 
 CandidateGenerator::CandidateGenerator(const CheckModel& model, const Pose& start) : model_(model), maker_(model) {
-    previous_[0] = {start, true, true};
+    previous_[0] = {start, true, true, NoRecipe};
 }
 
 const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vector& solved, const SolvedAhead* ahead) {

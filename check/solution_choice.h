@@ -49,7 +49,7 @@ struct Candidate {
     Pose pose;
     bool inLimits;  // reaches the vector with every axis within its travel
     bool reaches;   // points the tool along the vector
-    std::uint8_t recipe = NoRecipe;
+    std::uint8_t recipe;  // NoRecipe for a candidate of a motion that needs the one before
 };
 
 // A motion's candidates made on another thread ahead of the serial walk,
