@@ -137,7 +137,8 @@ CheckResult VectorCheck::Finish() {
         if (ahead == nullptr || !ahead->byRecipe) {
             int count = 0;
             Vector solved;
-            const Candidate* candidates = generator.Again(motion.vector, chooser_.FirstReached(m), count, solved, ahead);
+            const Candidate* candidates =
+                generator.Again(motion.vector, chooser_.FirstReached(m), count, solved, ahead);
             const Candidate& chosen = candidates[chooser_.Chosen(m)];
             const Vector reached =
                 ahead != nullptr && ahead->made.valid ? ahead->reached : model_.Forward(chosen.pose);

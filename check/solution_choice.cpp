@@ -30,8 +30,8 @@ constexpr double kDistinctTurnsTravel = 1e14;
 // nearest each angle the axis had at the motion before, so the angles
 // follow the program instead of starting from the lowest turn.
 // Inlined where it is called: a call costs a third of what it does.
-[[gnu::always_inline]] inline int TurnsWithin(double value, const AxisFacts& axis, const Candidate* before, int beforeCount, int slot,
-                double* out, bool& inside, bool& followed) {
+[[gnu::always_inline]] inline int TurnsWithin(double value, const AxisFacts& axis, const Candidate* before,
+                                              int beforeCount, int slot, double* out, bool& inside, bool& followed) {
     const double low = CeilOf((axis.min - Eps - value) / kFullTurn);
     const double high = FloorOf((axis.max + Eps - value) / kFullTurn);
     int count = 0;

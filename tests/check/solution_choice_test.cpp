@@ -199,7 +199,8 @@ TEST(CandidatesByRecipe, AreTheCandidatesOfTheList) {
             // Random directions, whole degrees (angles on a turn's edge) and
             // the pole.
             Vector v = UnitVector({unit(random), unit(random), unit(random)});
-            if (m % 5 == 0) v = machine.Forward({std::round(unit(random) * 90), 0, std::round(unit(random) * 180)}).vector;
+            if (m % 5 == 0)
+                v = machine.Forward({std::round(unit(random) * 90), 0, std::round(unit(random) * 180)}).vector;
             if (m % 13 == 0) v = {0, 0, 1};
             int count = 0;
             Vector solved;
