@@ -37,8 +37,8 @@ Pose NearestInTravel(const CheckModel& model, Pose pose) {
 
 // The chosen candidate of a motion, where it points the tool and whether
 // the motion is reachable, as the walk shows them: the same on any thread.
-void Walk(const CheckModel& model, const Vector& vector, const Candidate& chosen, const Vector& reached,
-          bool reachable, WalkedMotion& walked) {
+void ShowChosen(const CheckModel& model, const Vector& vector, const Candidate& chosen, const Vector& reached,
+                bool reachable, WalkedMotion& walked) {
     walked.pose = chosen.pose;
     walked.reached = reached;
     walked.reachable = reachable;
@@ -142,7 +142,7 @@ CheckResult VectorCheck::Finish() {
             const Candidate& chosen = candidates[chooser_.Chosen(m)];
             const Vector reached =
                 ahead != nullptr && ahead->made.valid ? ahead->reached : model_.Forward(chosen.pose);
-            Walk(model_, motion.vector, chosen, reached, !generator.LastUnreachable(), here);
+            ShowChosen(model_, motion.vector, chosen, reached, !generator.LastUnreachable(), here);
         }
         const WalkedMotion& walked = ahead != nullptr && ahead->byRecipe ? ahead->walked : here;
         tracker.Add(line, walked.pose, walked.reached, type, walked.reachable, walked.missed,
@@ -185,7 +185,8 @@ CheckResult VectorCheck::Finish() {
                 if (solved.byRecipe) {
                     const Candidate chosen = maker.MakeByRecipe(vector, model_.machine.Inverse(vector),
                                                                 chooser_.FirstReached(m), chooser_.Recipe(m));
-                    Walk(model_, vector, chosen, model_.Forward(chosen.pose), !chooser_.Unreachable(m), solved.walked);
+                    ShowChosen(model_, vector, chosen, model_.Forward(chosen.pose), !chooser_.Unreachable(m),
+                               solved.walked);
                     continue;
                 }
                 CopySolved(model_.machine.Inverse(vector), solved.inverse);
