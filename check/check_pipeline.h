@@ -45,7 +45,7 @@ struct CheckChunk {
     std::vector<NcBlockScan> blocks;
     std::vector<ClsfScan> statements;
     std::vector<ChunkMotion> motions;
-    // CLSF: each motion's InverseKeeping and, where they need nothing of the
+    // CLSF: each motion's InverseWithin and, where they need nothing of the
     // motion before, its candidates, made ahead (kept in the chunk from run
     // to run: only a vector with a direction has them).
     std::vector<SolvedAhead> ahead;

@@ -107,7 +107,7 @@ class VectorCheck {
 public:
     VectorCheck(const CheckModel& model, const CheckOptions& options, MotionSink sink = {});
     // point and feed (mm, mm/min) count for a machine with geometry only.
-    // ahead: the machine's InverseKeeping of the vector solved beforehand,
+    // ahead: the machine's InverseWithin of the vector solved beforehand,
     // and its candidates where they could be made there (SolutionChooser::Add).
     void Add(std::uint64_t line, const Vector& vector, MotionType type = MotionType::Feed,
              const Vec3& point = {0, 0, 0}, double feed = 0, const SolvedAhead* ahead = nullptr);

@@ -245,27 +245,27 @@ int CheckClsfFile(const Machine& machine, const std::filesystem::path& path, con
             for (std::size_t n = 0; n < chunk.Lines(); ++n) {
                 if (!reader.Read(chunk.firstLine + n + 1, chunk.statements[n])) continue;
                 const ClsfMove& motion = reader.Motion();
-                ChunkMotion kept;
+                ChunkMotion& kept = chunk.motions.emplace_back();
                 kept.line = motion.line;
                 kept.type = TypeOf(motion.type);
                 kept.vector = motion.vector;
                 kept.move.point = {motion.point[0], motion.point[1], motion.point[2]};
                 kept.move.feed = reader.Feed();
-                chunk.motions.push_back(kept);
             }
         };
         // The kept angles matter only at a pole, where the check solves
         // again with the motion before's (CandidateGenerator::Next); the
         // candidates are made here wherever they need nothing of it.
         const CandidateMaker maker(model);
+        const AngleLimit& reached = ReachedLimit();
         stages.solve = [&](CheckChunk& chunk) {
             if (chunk.ahead.size() < chunk.motions.size()) chunk.ahead.resize(chunk.motions.size());
             for (std::size_t m = 0; m < chunk.motions.size(); ++m) {
                 const Vector& vector = chunk.motions[m].vector;
                 if (IsDegenerate(vector)) continue;
                 SolvedAhead& ahead = chunk.ahead[m];
-                CopySolved(machine.InverseKeeping(vector, {0, 0, 0}), ahead.inverse);
-                maker.MakeAhead(vector, ahead.inverse, ahead.inverse.deviation <= ReachedDegrees, ahead.made);
+                CopySolved(machine.InverseWithin(vector, {0, 0, 0}, reached), ahead.inverse);
+                maker.MakeAhead(vector, ahead.inverse, ahead.inverse.reachable, ahead.made);
             }
         };
         stages.take = [&](CheckChunk& chunk) {

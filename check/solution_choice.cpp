@@ -64,6 +64,11 @@ bool WholeTurnsApart(const double* a, const double* b, int axes) {
 
 }  // namespace
 
+const AngleLimit& ReachedLimit() {
+    static const AngleLimit limit(ReachedDegrees);
+    return limit;
+}
+
 CandidateMaker::CandidateMaker(const CheckModel& model)
     : model_(model), reachedCosine_(std::cos(ReachedDegrees * kDegreesToRadians)) {
     distinctTurns_ = true;
@@ -272,10 +277,10 @@ const Candidate* CandidateGenerator::Next(const Vector& vector, int& count, Vect
     // the kept angles change nothing in the machine's answer.
     if (ahead != nullptr && ahead->inverse.freeSlot < 0) {
         if (ahead->made.valid) return Adopt(ahead->made, count, solved);
-        return Generate(vector, ahead->inverse, ahead->inverse.deviation <= ReachedDegrees, count, solved);
+        return Generate(vector, ahead->inverse, ahead->inverse.reachable, count, solved);
     }
-    const InverseResult inverse = model_.machine.InverseKeeping(vector, previous_[0].pose);
-    return Generate(vector, inverse, inverse.deviation <= ReachedDegrees, count, solved);
+    const InverseResult inverse = model_.machine.InverseWithin(vector, previous_[0].pose, ReachedLimit());
+    return Generate(vector, inverse, inverse.reachable, count, solved);
 }
 
 const Candidate* CandidateGenerator::Again(const Vector& vector, bool firstReached, int& count, Vector& solved,

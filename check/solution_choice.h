@@ -37,6 +37,8 @@ inline constexpr int MaxTurnsPerAxis = 8;
 // answer by up to sqrt(2e-6) radians (0.08 degrees). A vector the machine
 // cannot point along at all misses by far more.
 inline constexpr double ReachedDegrees = 0.1;
+// The same limit as the machines compare a deviation with.
+const AngleLimit& ReachedLimit();
 
 // How a candidate of a motion that needs nothing of the motion before was
 // made: the machine's solution and the combination of whole turns, so that
@@ -147,7 +149,7 @@ public:
     // Candidates of the next motion; valid until the next call. A degenerate
     // vector (no direction) gives the candidates of the motion before as
     // they were: the machine stays where it stood.
-    // ahead: the machine's InverseKeeping of the vector, solved beforehand on
+    // ahead: the machine's InverseWithin of the vector, solved beforehand on
     // another thread with any kept angles; taken as it is unless the vector
     // is at a pole, where only the motion before knows the angle to keep.
     // Its candidates, where made there, are taken as they are.

@@ -96,6 +96,12 @@ int BuiltInSolutionCount(int schemeType) {
     }
 }
 
+InverseResult Machine::InverseWithin(const ToolVector& vector, const AxisAngles& keep, const AngleLimit& limit) const {
+    InverseResult result = InverseKeeping(vector, keep);
+    result.reachable = result.deviation <= limit.degrees;
+    return result;
+}
+
 bool Machine::WithinLimits(const AxisAngles& angles) const {
     for (int slot = 0; slot < 3; ++slot) {
         if (!AxisPresent(slot)) continue;

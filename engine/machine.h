@@ -133,6 +133,12 @@ public:
     // result says whether the vector is reachable and how far off the
     // solved direction is.
     virtual InverseResult InverseKeeping(const ToolVector& vector, const AxisAngles& keep) const = 0;
+    // InverseKeeping for a caller that asks of the deviation only whether
+    // it lies within a limit: `reachable` says so (false where the
+    // deviation is not a number), and `deviation` is exact wherever it is
+    // not far within the limit (there it may read 0).
+    virtual InverseResult InverseWithin(const ToolVector& vector, const AxisAngles& keep,
+                                        const AngleLimit& limit) const;
 
     // Where the linear axes stand and how fast every axis may run, when the
     // machine's file says so; none for a catalogue row.

@@ -66,7 +66,7 @@ InverseResult SchemeMachine::Inverse(const ToolVector& given) const {
     return result;
 }
 
-InverseResult SchemeMachine::InverseKeeping(const ToolVector& given, const AxisAngles& keep) const {
+InverseResult SchemeMachine::InverseKeepingAngles(const ToolVector& given, const AxisAngles& keep) const {
     InverseResult result = Inverse(given);
     if (result.freeSlot >= 0 && !data_.steps.engineSlots) {
         for (int n = 0; n < result.count; ++n) {
@@ -74,11 +74,29 @@ InverseResult SchemeMachine::InverseKeeping(const ToolVector& given, const AxisA
             result.solutions[n].withinLimits = InLimits(result.solutions[n].angles);
         }
     }
+    return result;
+}
+
+InverseResult SchemeMachine::InverseKeeping(const ToolVector& given, const AxisAngles& keep) const {
+    InverseResult result = InverseKeepingAngles(given, keep);
     if (result.count > 0) {
         const NormalisedVector asked = NormaliseVector(given[0], given[1], given[2]);
         const ToolVector reached = Forward(result.solutions[0].angles).vector;
         result.deviation = AngleBetweenDegrees(asked.vector, reached);
         result.reachable = !(result.deviation > ReachToleranceDegrees);
+    }
+    return result;
+}
+
+InverseResult SchemeMachine::InverseWithin(const ToolVector& given, const AxisAngles& keep,
+                                           const AngleLimit& limit) const {
+    InverseResult result = InverseKeepingAngles(given, keep);
+    if (result.count > 0) {
+        const NormalisedVector asked = NormaliseVector(given[0], given[1], given[2]);
+        const ToolVector reached = Forward(result.solutions[0].angles).vector;
+        result.reachable = AngleWithin(asked.vector, reached, limit, result.deviation);
+    } else {
+        result.reachable = 0 <= limit.degrees;  // the deviation stays 0
     }
     return result;
 }

@@ -33,12 +33,16 @@ public:
     ForwardResult Forward(const AxisAngles& angles) const override;
     InverseResult Inverse(const ToolVector& vector) const override;
     InverseResult InverseKeeping(const ToolVector& vector, const AxisAngles& keep) const override;
+    InverseResult InverseWithin(const ToolVector& vector, const AxisAngles& keep,
+                                const AngleLimit& limit) const override;
 
 private:
     // WithinLimits without its virtual calls: Inverse runs once per line of
     // a recoding.
     bool InLimits(const AxisAngles& angles) const;
     void TurnSolutionsIntoTravel(InverseResult& result) const;
+    // Inverse with keep's angle in the free slot at a pole.
+    InverseResult InverseKeepingAngles(const ToolVector& vector, const AxisAngles& keep) const;
 
     SchemeMachineData data_;
 };

@@ -8,6 +8,8 @@ namespace kinecalc {
 
 namespace {
 
+constexpr double kDegreesPerRadian = 57.295779513082320876798;
+
 // Only reached when i*i + j*j + k*k overflows, so the largest component is
 // far from zero and every quotient lies in [-1, 1].
 NormalisedVector ScaleHugeVector(double i, double j, double k) {
@@ -41,7 +43,27 @@ double AngleBetweenDegrees(const std::array<double, 3>& a, const std::array<doub
     const double cross[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
     const double sine = std::sqrt(cross[0] * cross[0] + cross[1] * cross[1] + cross[2] * cross[2]);
     const double cosine = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-    return std::atan2(sine, cosine) * 57.295779513082320876798;
+    return std::atan2(sine, cosine) * kDegreesPerRadian;
+}
+
+// With a positive cosine the angle is atan(sine / cosine), which grows with
+// the quotient. A quotient a billionth below the tangent of the limit keeps
+// the arc tangent and the conversion to degrees, each off by an ulp or two
+// at most, below the limit.
+AngleLimit::AngleLimit(double limitDegrees)
+    : degrees(limitDegrees), surelyWithinTangent(std::tan(limitDegrees / kDegreesPerRadian) * (1 - 1e-9)) {}
+
+bool AngleWithin(const std::array<double, 3>& a, const std::array<double, 3>& b, const AngleLimit& limit,
+                 double& angle) {
+    const double cross[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    const double sine = std::sqrt(cross[0] * cross[0] + cross[1] * cross[1] + cross[2] * cross[2]);
+    const double cosine = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    if (cosine > 0 && sine <= cosine * limit.surelyWithinTangent) {
+        angle = 0;
+        return true;
+    }
+    angle = AngleBetweenDegrees(a, b);
+    return angle <= limit.degrees;
 }
 
 }  // namespace kinecalc

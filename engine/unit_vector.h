@@ -40,4 +40,19 @@ double VectorLength(double i, double j, double k);
 // Angle between two unit vectors in degrees, accurate at 0 and 180 alike.
 double AngleBetweenDegrees(const std::array<double, 3>& a, const std::array<double, 3>& b);
 
+// An angle to compare AngleBetweenDegrees with (0 to 90 degrees), and the
+// tangent below which the comparison needs no arc tangent.
+struct AngleLimit {
+    explicit AngleLimit(double degrees);
+    double degrees;
+    double surelyWithinTangent;
+};
+
+// Whether AngleBetweenDegrees(a, b) <= limit.degrees (false where it is not
+// a number). Where the sine and cosine settle it far below the limit the
+// arc tangent is not taken and angle reads 0; otherwise angle is
+// AngleBetweenDegrees(a, b).
+bool AngleWithin(const std::array<double, 3>& a, const std::array<double, 3>& b, const AngleLimit& limit,
+                 double& angle);
+
 }  // namespace kinecalc

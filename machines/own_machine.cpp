@@ -48,6 +48,11 @@ InverseResult OwnMachine::InverseKeeping(const ToolVector& given, const AxisAngl
     return scheme_ ? scheme_->InverseKeeping(given, keep) : GeneralInverse(given, keep);
 }
 
+InverseResult OwnMachine::InverseWithin(const ToolVector& given, const AxisAngles& keep,
+                                        const AngleLimit& limit) const {
+    return scheme_ ? scheme_->InverseWithin(given, keep, limit) : Machine::InverseWithin(given, keep, limit);
+}
+
 InverseResult OwnMachine::GeneralInverse(const ToolVector& given, const AxisAngles& keep) const {
     InverseResult result;
     const SlotSolutions s = general_->Inverse({given[0], given[1], given[2]}, keep.data());

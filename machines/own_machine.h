@@ -28,6 +28,8 @@ public:
     ForwardResult Forward(const AxisAngles& angles) const override;
     InverseResult Inverse(const ToolVector& vector) const override;
     InverseResult InverseKeeping(const ToolVector& vector, const AxisAngles& keep) const override;
+    InverseResult InverseWithin(const ToolVector& vector, const AxisAngles& keep,
+                                const AngleLimit& limit) const override;
     const MachineGeometry* Geometry() const override {
         return description_.geometry ? &*description_.geometry : nullptr;
     }

@@ -157,8 +157,8 @@ TEST(CandidatesMadeAhead, AreThoseMadeInOrderOrLeftToTheWalk) {
             if (m % 7 == 0) v = {0, 0, 1};
             if (m % 11 == 0) v = UnitVector({1e-5, 0, 1});
             SolvedAhead ahead;
-            CopySolved(c.machine.InverseKeeping(v, {0, 0, 0}), ahead.inverse);
-            maker.MakeAhead(v, ahead.inverse, ahead.inverse.deviation <= ReachedDegrees, ahead.made);
+            CopySolved(c.machine.InverseWithin(v, {0, 0, 0}, ReachedLimit()), ahead.inverse);
+            maker.MakeAhead(v, ahead.inverse, ahead.inverse.reachable, ahead.made);
             int count = 0;
             Vector solved;
             const Candidate* list = generator.Next(v, count, solved);

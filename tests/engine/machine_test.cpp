@@ -176,6 +176,92 @@ TEST(BuiltInMachine, RealSolutionsReachTheSolvedVector) {
     }
 }
 
+// The vector turned from (0, 0, 1) by `degrees` about Y, then by `spin`
+// about Z.
+ToolVector Turned(double degrees, double spin) {
+    constexpr double kRadians = 0.017453292519943295769;
+    const double t = degrees * kRadians, s = spin * kRadians;
+    return {std::sin(t) * std::cos(s), std::sin(t) * std::sin(s), std::cos(t)};
+}
+
+// Far below the limit the arc tangent is skipped; anywhere near it, and
+// beyond, the answer is the exact angle's.
+TEST(AngleWithin, DecidesAsTheExactAngle) {
+    std::mt19937_64 random(23);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    std::uniform_real_distribution<double> spin(0, 360);
+    const double limits[] = {0, ReachToleranceDegrees, 0.1, 1, 45, 89.9};
+    const double nearLimit[] = {0, 1e-12, 1 - 2e-9, 1 - 1e-9, 1 - 5e-10, 1 - 1e-15, 1, 1 + 1e-15, 1 + 1e-9, 2};
+    for (const double degrees : limits) {
+        const AngleLimit limit(degrees);
+        for (int n = 0; n < 20000; ++n) {
+            ToolVector a, b;
+            if (n % 2 == 0) {
+                // From either pole, about the limit or a little off it.
+                const double k = n % 4 == 0 ? 1.0 : -1.0;
+                const double off = degrees * nearLimit[(n / 4) % std::size(nearLimit)] * (1 + 1e-6 * unit(random));
+                a = {0, 0, k};
+                b = Turned(k > 0 ? off : 180 - off, spin(random));
+            } else {
+                a = {unit(random), unit(random), unit(random)};
+                b = {unit(random), unit(random), unit(random)};
+            }
+            const double exact = AngleBetweenDegrees(a, b);
+            double angle = -1;
+            const bool within = AngleWithin(a, b, limit, angle);
+            ASSERT_EQ(within, exact <= degrees) << degrees << " " << exact;
+            if (angle != 0 || !within) ASSERT_TRUE(SameBits(angle, exact)) << degrees << " " << exact;
+        }
+        // On the limit's tangent itself and an ulp either side.
+        for (const double factor : nearLimit) {
+            const double off = degrees * factor;
+            for (const ToolVector& b : {Turned(off, 30), Turned(std::nextafter(off, 0.0), 30), Turned(std::nextafter(off, 90.0), 30)}) {
+                const double exact = AngleBetweenDegrees({0, 0, 1}, b);
+                double angle = -1;
+                ASSERT_EQ(AngleWithin({0, 0, 1}, b, limit, angle), exact <= degrees) << degrees << " " << factor;
+            }
+        }
+    }
+    double angle = -1;
+    const double nan = std::nan("");
+    EXPECT_FALSE(AngleWithin({0, 0, 1}, {nan, 0, 1}, AngleLimit(1), angle));
+    EXPECT_TRUE(std::isnan(angle));
+}
+
+// InverseWithin is InverseKeeping with the deviation compared to the limit:
+// the same solutions, and the same deviation wherever it is taken.
+TEST(BuiltInMachine, InverseWithinIsInverseKeepingCompared) {
+    std::mt19937_64 random(29);
+    std::uniform_real_distribution<double> component(-1.2, 1.2);
+    std::uniform_real_distribution<double> angle(-400, 400);
+    for (const double degrees : {ReachToleranceDegrees, 0.1, 5.0}) {
+        const AngleLimit limit(degrees);
+        for (int index = 0; index < MachineCount; ++index) {
+            const Machine& machine = BuiltInMachine(index);
+            for (int n = 0; n < 1500; ++n) {
+                ToolVector asked = {component(random), component(random), component(random)};
+                if (n % 5 == 0) asked = {0, 0, n % 10 == 0 ? 1.0 : -1.0};  // at a pole
+                if (n % 7 == 0) asked[n % 3] = 0;
+                const AxisAngles keep = {angle(random), angle(random), angle(random)};
+                const InverseResult keeping = machine.InverseKeeping(asked, keep);
+                const InverseResult within = machine.InverseWithin(asked, keep, limit);
+                ASSERT_EQ(within.count, keeping.count);
+                ASSERT_EQ(within.freeSlot, keeping.freeSlot);
+                for (int axis = 0; axis < 3; ++axis)
+                    ASSERT_TRUE(SameBits(within.solvedVector[axis], keeping.solvedVector[axis]));
+                for (int s = 0; s < keeping.count; ++s) {
+                    ASSERT_EQ(within.solutions[s].withinLimits, keeping.solutions[s].withinLimits);
+                    for (int axis = 0; axis < 3; ++axis)
+                        ASSERT_TRUE(SameBits(within.solutions[s].angles[axis], keeping.solutions[s].angles[axis]));
+                }
+                ASSERT_EQ(within.reachable, keeping.deviation <= degrees) << index << " " << keeping.deviation;
+                if (within.deviation != 0 || !within.reachable)
+                    ASSERT_TRUE(SameBits(within.deviation, keeping.deviation)) << index;
+            }
+        }
+    }
+}
+
 TEST(BuiltInMachine, LimitsAreClosedAndOnlyPresentAxesCount) {
     const Machine& dmu = BuiltInMachine(3);  // B 0..180, C -360..360, no A
     EXPECT_TRUE(dmu.WithinLimits({999, 180, -360}));
