@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -26,6 +27,19 @@ public:
         }
         blocks_[size_ / BlockSize][size_ % BlockSize] = value;
         ++size_;
+    }
+
+    // The first `count` of values, in order. Where the whole array fits in
+    // the last block it goes in one copy of a known size (what lies past
+    // `count` is written over later).
+    template <std::size_t N>
+    void Append(const T (&values)[N], std::size_t count) {
+        if (blocks_.size() * BlockSize - size_ < N) {
+            for (std::size_t n = 0; n < count; ++n) PushBack(values[n]);
+            return;
+        }
+        std::memcpy(&blocks_[size_ / BlockSize][size_ % BlockSize], values, sizeof values);
+        size_ += count;
     }
 
     T& operator[](std::uint64_t index) { return blocks_[index / BlockSize][index % BlockSize]; }

@@ -375,7 +375,7 @@ void SolutionChooser::Add(const Vector& vector, MotionType type, const Vec3* tip
     int count = 0;
     Vector solved;
     const Candidate* candidates = generator_.Next(vector, count, solved, ahead);
-    Links links{};
+    std::uint8_t links[CandidateCapacity + 1];
     // The move from the start pose into the first motion is where the
     // machine gets ready, never a jump of the program.
     const std::uint64_t jumpWeight = motions_ == 0 ? 0 : 1;
@@ -394,15 +394,15 @@ void SolutionChooser::Add(const Vector& vector, MotionType type, const Vec3* tip
     switch (axes) {
         case 1:
             ChooseWaysIn<1>(to, count, previous_, previousCount_, cost_, weights, jumpDegrees_, jumpWeight,
-                            feedJumpWeight, nextCost_, links.data());
+                            feedJumpWeight, nextCost_, links);
             break;
         case 2:
             ChooseWaysIn<2>(to, count, previous_, previousCount_, cost_, weights, jumpDegrees_, jumpWeight,
-                            feedJumpWeight, nextCost_, links.data());
+                            feedJumpWeight, nextCost_, links);
             break;
         default:
             ChooseWaysIn<3>(to, count, previous_, previousCount_, cost_, weights, jumpDegrees_, jumpWeight,
-                            feedJumpWeight, nextCost_, links.data());
+                            feedJumpWeight, nextCost_, links);
             break;
     }
     bool linearInside[CandidateCapacity];
@@ -423,8 +423,10 @@ void SolutionChooser::Add(const Vector& vector, MotionType type, const Vec3* tip
         for (int n = 0; n < axes; ++n) previous_[c][n] = to[c][n];
     }
     previousCount_ = count;
+    // The motion's links, then their count: Choose reads them from the end.
     for (int c = 0; c < count; ++c) links[c] |= static_cast<std::uint8_t>(candidates[c].recipe << kRecipeShift);
-    links_.PushBack(links);
+    links[count] = static_cast<std::uint8_t>(count);
+    links_.Append(links, static_cast<std::size_t>(count) + 1);
     chosen_.PushBack(static_cast<std::uint16_t>((generator_.LastFirstReached() ? kFirstReachedBit : 0) |
                                                 (generator_.LastUnreachable() ? kUnreachableBit : 0) |
                                                 (generator_.LastIndependent() ? kIndependentBit : 0)));
@@ -440,8 +442,11 @@ void SolutionChooser::Choose() {
     // A motion is made by its recipe only where the motion after needs
     // nothing of its candidates either; the last has none after it.
     bool afterIndependent = true;
+    std::uint64_t end = links_.Size();  // of the motion's links and their count
     for (std::uint64_t m = motions_; m-- > 0;) {
-        const std::uint8_t link = links_[m][best];
+        const int count = links_[end - 1];
+        end -= 1 + static_cast<std::uint64_t>(count);
+        const std::uint8_t link = best < count ? links_[end + static_cast<std::uint64_t>(best)] : 0;
         const int recipe = link >> kRecipeShift;
         const bool independent = (chosen_[m] & kIndependentBit) != 0;
         const bool byRecipe = independent && afterIndependent && recipe != NoRecipe;

@@ -233,11 +233,11 @@ public:
     std::uint64_t MemoryBytes() const { return links_.MemoryBytes() + chosen_.MemoryBytes(); }
 
 private:
-    using Links = std::array<std::uint8_t, CandidateCapacity>;
     // A link or a chosen index fits in the low four bits of its byte; a
-    // link's high four carry its candidate's recipe. A motion's entry in
-    // chosen_ holds what the generator told of it, from the forward pass on,
-    // and from Choose the chosen index and recipe.
+    // link's high four carry its candidate's recipe. links_ holds each
+    // motion's links, one for each of its candidates, then their count. A
+    // motion's entry in chosen_ holds what the generator told of it, from
+    // the forward pass on, and from Choose the chosen index and recipe.
     static constexpr std::uint16_t kIndexBits = 0x0F;
     static constexpr int kRecipeShift = 4;
     static constexpr std::uint16_t kByRecipeBit = 0x100;
@@ -255,7 +255,7 @@ private:
     PathCost nextCost_[CandidateCapacity];  // kept here: a local array would be cleared on every motion
     int previousCount_ = 1;
     std::uint64_t motions_ = 0;
-    HugeBlockStore<Links> links_;
+    HugeBlockStore<std::uint8_t> links_;
     ChunkedStore<std::uint16_t> chosen_;
 };
 

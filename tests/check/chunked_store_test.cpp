@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "check/block_memory.h"
 #include "check/chunked_store.h"
@@ -40,6 +41,22 @@ TEST(ChunkedStore, HugeBlocksKeepEveryElementAcrossBlocksAndReleases) {
     EXPECT_TRUE(store.Empty());
     store.PushBack({42, {}});
     EXPECT_EQ(store[0].index, 42u);
+}
+
+// Runs of any length up to the array's, across block boundaries: in one
+// copy where the whole array fits, one by one where it does not.
+TEST(ChunkedStore, AppendedRunsReadBackInOrder) {
+    ChunkedStore<std::uint8_t, 16> store;
+    std::vector<std::uint8_t> expected;
+    std::uint8_t run[5];
+    for (int n = 0; n < 200; ++n) {
+        const std::size_t count = 1 + static_cast<std::size_t>(n * 7 % 5);
+        for (std::size_t c = 0; c < 5; ++c) run[c] = static_cast<std::uint8_t>(c < count ? n + c : 0xEE);
+        store.Append(run, count);
+        expected.insert(expected.end(), run, run + count);
+    }
+    ASSERT_EQ(store.Size(), expected.size());
+    for (std::size_t n = 0; n < expected.size(); ++n) ASSERT_EQ(store[n], expected[n]) << n;
 }
 
 // Whole 2 MB pages and blocks just short of them, ordinary sizes and sizes
