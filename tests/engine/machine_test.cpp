@@ -215,7 +215,9 @@ TEST(AngleWithin, DecidesAsTheExactAngle) {
         // On the limit's tangent itself and an ulp either side.
         for (const double factor : nearLimit) {
             const double off = degrees * factor;
-            for (const ToolVector& b : {Turned(off, 30), Turned(std::nextafter(off, 0.0), 30), Turned(std::nextafter(off, 90.0), 30)}) {
+            const ToolVector sides[] = {Turned(off, 30), Turned(std::nextafter(off, 0.0), 30),
+                                        Turned(std::nextafter(off, 90.0), 30)};
+            for (const ToolVector& b : sides) {
                 const double exact = AngleBetweenDegrees({0, 0, 1}, b);
                 double angle = -1;
                 ASSERT_EQ(AngleWithin({0, 0, 1}, b, limit, angle), exact <= degrees) << degrees << " " << factor;
